@@ -1,0 +1,47 @@
+# Quick start: `make run` builds and starts the calculator, `make test` runs every test.
+JOBS ?= $(shell nproc)
+GENERATOR := -G Ninja
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+ASAN_DIR := build/asan
+
+.PHONY: deps build run test test-main test-asan bench clean
+
+deps:
+	@tools/install-deps
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build
+	@if [ -x $(RELEASE_DIR)/app/lzcalc ]; then \
+	  exec $(RELEASE_DIR)/app/lzcalc; \
+	else \
+	  exec $(RELEASE_DIR)/cli/lzcalc-eval; \
+	fi
+
+# Every test, headless: an optimised build with assertions, then the engine
+# and model under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	$(MAKE) test-main
+	$(MAKE) test-asan
+
+test-main:
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DLZCALC_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+test-asan:
+	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DLZCALC_SANITIZE=ON -DLZCALC_GUI=OFF -DLZCALC_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(RELEASE_DIR)/bench/engine_bench
+
+clean:
+	rm -rf build
