@@ -1,0 +1,30 @@
+#pragma once
+// The live state record, its one-step undo copy, and the name lists derived
+// from it.
+#include <string>
+#include <vector>
+
+#include "model/state_record.h"
+
+namespace lz {
+
+class CalculatorState {
+public:
+    StateRecord record;      // the live working state
+    StateRecord undoRecord;  // the one-step undo copy; empty until the first snapshot
+
+    // Built-in function names and constants, then the formula names, upper case.
+    std::vector<std::u16string> functionTokens;
+    // The same names joined, each followed by ",".
+    std::u16string functionNames;
+
+    // The sign tokens that the editor colours: 28 tokens, "＋加" one of them.
+    static const std::vector<std::u16string>& operatorTokens();
+
+    void snapshotForUndo();
+    void exchangeWithUndo();
+    void rebuildTokenLists();
+    int formulaCount() const;
+};
+
+}  // namespace lz
