@@ -1,8 +1,125 @@
 #include "engine/dates.h"
 
-// Placeholder until the date functions land.
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "engine/ascii_text.h"
+#include "engine/number_reading.h"
+#include "engine/prefixed_failure.h"
+
 namespace lz {
-std::u16string weekdayOfDate(std::u16string_view) { return u"错误：未实现"; }
-std::u16string dateAfterDays(std::u16string_view) { return u"错误：未实现"; }
-std::u16string daysBetweenDates(std::u16string_view) { return u"错误：未实现"; }
+
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+// Dates from 0001-01-01 to 9999-12-31; a year is taken as written, so 24 is
+// the year 24.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+constexpr long long kMostDays = 4'000'000;  // more than the whole supported range
+
+// The text before the next "," (the rest then starts after it), or nothing
+// when the rest holds no comma.
+std::optional<std::u16string_view> cutField(std::u16string_view& rest) {
+    const std::size_t comma = rest.find(u',');
+    if (comma == std::u16string_view::npos) return std::nullopt;
+    const std::u16string_view field = rest.substr(0, comma);
+    rest.remove_prefix(comma + 1);
+    return field;
+}
+
+// A whole number written in digits only, at most 9999.
+std::optional<int> datePart(std::u16string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > kLastYear) return std::nullopt;
+    }
+    return value;
+}
+
+struct DateFields {
+    std::u16string_view year, month, day;
+};
+
+// Throws a conversion failure when the fields name no day of the calendar.
+sys_days readDate(const DateFields& fields) {
+    const auto y = datePart(fields.year);
+    const auto m = datePart(fields.month);
+    const auto d = datePart(fields.day);
+    if (!y || !m || !d || *y < kFirstYear) fail(FailureKind::typeMismatch);
+    const year_month_day date{year{*y}, month{static_cast<unsigned>(*m)},
+                              day{static_cast<unsigned>(*d)}};
+    if (!date.ok()) fail(FailureKind::typeMismatch);
+    return sys_days{date};
+}
+
+// "yyyy,mm,dd", the year with at least four digits.
+std::u16string datedText(sys_days date) {
+    const year_month_day ymd{date};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d,%02u,%02u", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return fromAscii(buffer);
+}
+
+sys_days addDays(sys_days date, std::u16string_view daysText) {
+    const auto days = roundedWholeNumber(leadingNumberText(daysText));
+    if (!days || *days > kMostDays || *days < -kMostDays) fail(FailureKind::overflow);
+    const sys_days result = date + std::chrono::days{*days};
+    const sys_days first{year_month_day{year{kFirstYear}, month{1}, day{1}}};
+    const sys_days last{year_month_day{year{kLastYear}, month{12}, day{31}}};
+    if (result < first || result > last) fail(FailureKind::overflow);
+    return result;
+}
+
+}  // namespace
+
+std::u16string weekdayOfDate(std::u16string_view arguments) {
+    std::u16string_view rest = arguments;
+    const auto y = cutField(rest);
+    if (!y) return u"Wda 参数错误";
+    const auto m = cutField(rest);
+    if (!m || rest.empty()) return u"Wda 参数错误";
+    return withFailurePrefix(u"Wda 错误", [&] {
+        const std::chrono::weekday weekday{readDate({*y, *m, rest})};
+        return decimalText(weekday.iso_encoding());
+    });
+}
+
+std::u16string dateAfterDays(std::u16string_view arguments) {
+    std::u16string_view rest = arguments;
+    const auto y = cutField(rest);
+    if (!y) return u"Dad 参数错误";
+    const auto m = cutField(rest);
+    if (!m || rest.empty()) return u"Dad 参数错误";
+    const auto d = cutField(rest);
+    if (!d) return u"Dad 参数错误";
+    return withFailurePrefix(u"Dad 错误", [&] { return datedText(addDays(readDate({*y, *m, *d}), rest)); });
+}
+
+std::u16string daysBetweenDates(std::u16string_view arguments) {
+    std::u16string_view rest = arguments;
+    std::u16string_view fields[5];
+    for (auto& field : fields) {
+        const auto cut = cutField(rest);
+        if (!cut) return u"Ddf 参数错误";
+        field = *cut;
+    }
+    if (rest.empty()) return u"Ddf 参数错误";
+    return withFailurePrefix(u"Ddf 错误", [&] {
+        const sys_days from = readDate({fields[0], fields[1], fields[2]});
+        const sys_days to = readDate({fields[3], fields[4], rest});
+        return decimalText((to - from).count());
+    });
+}
+
 }  // namespace lz

@@ -1,0 +1,21 @@
+#include "engine/ascii_text.h"
+
+#include <charconv>
+
+namespace lz {
+
+std::u16string fromAscii(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+std::string toAscii(std::u16string_view text) {
+    std::string ascii(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) ascii[i] = static_cast<char>(text[i]);
+    return ascii;
+}
+
+std::u16string decimalText(long long value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return fromAscii({buffer, end});
+}
+
+}  // namespace lz

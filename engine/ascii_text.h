@@ -1,0 +1,14 @@
+#pragma once
+// Number texts cross between the engine's UTF-16 and the ASCII that the C
+// and GMP conversions read and write.
+#include <string>
+#include <string_view>
+
+namespace lz {
+
+std::u16string fromAscii(std::string_view ascii);
+// Only for texts known to hold ASCII characters alone.
+std::string toAscii(std::u16string_view text);
+std::u16string decimalText(long long value);
+
+}  // namespace lz
