@@ -1,0 +1,41 @@
+#pragma once
+// The services over Qt Widgets, Qt Multimedia and the X11/Wayland desktop.
+#include <QHash>
+
+#include "controls/services.h"
+
+class QSoundEffect;
+
+namespace lz {
+
+class QtServices : public Services {
+public:
+    QtServices();
+    ~QtServices() override;
+
+    void keepOnTop(QWidget* window, bool on) override;
+    std::unique_ptr<Timer> createTimer(bool singleShot, std::function<void()> tick) override;
+    void processEvents() override;
+    MessageAnswer message(QWidget* owner, const QString& text, const QString& title,
+                          MessageButtons buttons, MessageIcon icon) override;
+    std::optional<QString> saveFileName(QWidget* owner, const QString& caption,
+                                        const QString& filter) override;
+    std::optional<QString> openFileName(QWidget* owner, const QString& caption,
+                                        const QString& filter) override;
+    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
+    void clearClipboard() override;
+    void setClipboardText(const QString& text) override;
+    bool clipboardHasText() override;
+    QString clipboardText() override;
+    void playSound(const QString& path) override;
+    void setBusyPointer(bool busy) override;
+    void beep() override;
+
+private:
+    // Loaded sounds stay loaded, so a repeated key sound starts without delay.
+    QHash<QString, QSoundEffect*> sounds_;
+    QSoundEffect* playing_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace lz

@@ -1,0 +1,75 @@
+#pragma once
+// The calculator window: the editor area, its two scroll bars and the status
+// line with the size grip. It loads the state file when it is made and saves
+// it when it closes.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+#include "controls/program_paths.h"
+#include "controls/services.h"
+#include "model/calculator_state.h"
+
+class QLineEdit;
+class QScrollBar;
+class QSizeGrip;
+
+namespace lz {
+
+class AboutWindow;
+class EditorView;
+
+class CalculatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
+
+    CalculatorState& state() { return state_; }
+    Services& services() { return services_; }
+    const ProgramPaths& paths() const { return paths_; }
+
+    EditorView* editor() const { return editor_; }          // Picture1
+    QScrollBar* verticalBar() const { return vScroll_; }    // VScroll1
+    QScrollBar* horizontalBar() const { return hScroll_; }  // HScroll1
+    QLineEdit* hintLine() const { return hint_; }           // Text2
+
+    // Copies the editor font and the window place into the record and writes
+    // the state file. With interactive, a failure or a cut text is told in a
+    // message box; otherwise (a signal, a logout) on standard error.
+    bool saveState(bool interactive);
+
+    // The close step, run once: saveState and nothing after it.
+    void runCloseStep(bool interactive);
+
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void loadStep();
+    void startTick();
+    void applyRecordFont();
+    void layoutControls();
+    void report(bool interactive, const QString& text, MessageIcon icon);
+
+    Services& services_;
+    ProgramPaths paths_;
+    CalculatorState state_;
+    QWidget* area_ = nullptr;
+    EditorView* editor_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QWidget* statusBar_ = nullptr;  // Picture2
+    QLineEdit* hint_ = nullptr;
+    QSizeGrip* grip_ = nullptr;     // Image1
+    std::unique_ptr<Timer> startTimer_;  // Timer1
+    QPointer<AboutWindow> about_;
+    bool closed_ = false;
+};
+
+}  // namespace lz

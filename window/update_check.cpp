@@ -1,0 +1,7 @@
+#include "window/update_check.h"
+
+namespace lz {
+
+bool checkForUpdate(int, QWidget*, bool) { return false; }
+
+}  // namespace lz
