@@ -1,0 +1,89 @@
+#include "engine/working_text.h"
+
+#include <algorithm>
+
+namespace lz {
+
+WorkingText::WorkingText(std::u16string_view text)
+    : buffer_(text), gapStart_(text.size()), gapEnd_(text.size()) {}
+
+void WorkingText::moveGapTo(std::size_t pos) {
+    if (pos < gapStart_) {
+        std::size_t n = gapStart_ - pos;
+        std::copy_backward(buffer_.begin() + pos, buffer_.begin() + gapStart_,
+                           buffer_.begin() + gapEnd_);
+        gapStart_ -= n;
+        gapEnd_ -= n;
+    } else if (pos > gapStart_) {
+        std::size_t n = pos - gapStart_;
+        std::copy(buffer_.begin() + gapEnd_, buffer_.begin() + gapEnd_ + n,
+                  buffer_.begin() + gapStart_);
+        gapStart_ += n;
+        gapEnd_ += n;
+    }
+}
+
+void WorkingText::reserveGap(std::size_t needed) {
+    std::size_t gap = gapEnd_ - gapStart_;
+    if (gap >= needed) return;
+    std::size_t grow = std::max(needed - gap, buffer_.size() / 2 + 16);
+    buffer_.insert(buffer_.begin() + gapEnd_, grow, u'\0');
+    gapEnd_ += grow;
+}
+
+void WorkingText::replace(std::size_t pos, std::size_t count, std::u16string_view value) {
+    std::size_t length = size();
+    pos = std::min(pos, length);
+    count = std::min(count, length - pos);
+    moveGapTo(pos);
+    gapEnd_ += count;
+    reserveGap(value.size());
+    std::copy(value.begin(), value.end(), buffer_.begin() + gapStart_);
+    gapStart_ += value.size();
+}
+
+std::size_t WorkingText::findFirstOf(std::u16string_view chars, std::size_t from) const {
+    if (from < gapStart_) {
+        std::u16string_view before(buffer_.data(), gapStart_);
+        std::size_t at = before.find_first_of(chars, from);
+        if (at != std::u16string_view::npos) return at;
+        from = gapStart_;
+    }
+    std::u16string_view after(buffer_.data() + gapEnd_, buffer_.size() - gapEnd_);
+    std::size_t at = after.find_first_of(chars, from - gapStart_);
+    return at == std::u16string_view::npos ? npos : gapStart_ + at;
+}
+
+bool WorkingText::startsWithAt(std::size_t pos, std::u16string_view text) const {
+    if (pos > size() || size() - pos < text.size()) return false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if ((*this)[pos + k] != text[k]) return false;
+    }
+    return true;
+}
+
+std::size_t WorkingText::find(std::u16string_view needle, std::size_t from) const {
+    if (needle.empty()) return from <= size() ? from : npos;
+    std::size_t at = findFirstOf(needle.substr(0, 1), from);
+    while (at != npos && !startsWithAt(at, needle)) at = findFirstOf(needle.substr(0, 1), at + 1);
+    return at;
+}
+
+std::u16string WorkingText::substr(std::size_t pos, std::size_t count) const {
+    std::size_t length = size();
+    if (pos >= length) return {};
+    count = std::min(count, length - pos);
+    std::u16string out;
+    out.reserve(count);
+    std::size_t end = pos + count;
+    if (pos < gapStart_) {
+        out.append(buffer_, pos, std::min(end, gapStart_) - pos);
+    }
+    if (end > gapStart_) {
+        std::size_t from = std::max(pos, gapStart_);
+        out.append(buffer_, from + (gapEnd_ - gapStart_), end - from);
+    }
+    return out;
+}
+
+}  // namespace lz

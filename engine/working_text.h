@@ -1,0 +1,48 @@
+#pragma once
+// The text an evaluation rewrites, held as a gap buffer: a splice costs the
+// distance from the previous splice plus the inserted length, so stages that
+// splice from left to right (or right to left) stay linear in the line length.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lz {
+
+class WorkingText {
+public:
+    static constexpr std::size_t npos = std::u16string::npos;
+
+    WorkingText() = default;
+    explicit WorkingText(std::u16string_view text);
+
+    std::size_t size() const { return buffer_.size() - (gapEnd_ - gapStart_); }
+    bool empty() const { return size() == 0; }
+    // The character at i; a position at or past the end reads as u'\0'.
+    char16_t operator[](std::size_t i) const {
+        if (i < gapStart_) return buffer_[i];
+        std::size_t at = i + (gapEnd_ - gapStart_);
+        return at < buffer_.size() ? buffer_[at] : u'\0';
+    }
+
+    // Replaces count characters at pos (clamped to the end) by value.
+    void replace(std::size_t pos, std::size_t count, std::u16string_view value);
+
+    // The first position at or after from that holds one of chars.
+    std::size_t findFirstOf(std::u16string_view chars, std::size_t from = 0) const;
+    // The first position at or after from where needle starts.
+    std::size_t find(std::u16string_view needle, std::size_t from = 0) const;
+    bool startsWithAt(std::size_t pos, std::u16string_view text) const;
+
+    std::u16string substr(std::size_t pos, std::size_t count = npos) const;
+    std::u16string str() const { return substr(0); }
+
+private:
+    void moveGapTo(std::size_t pos);
+    void reserveGap(std::size_t needed);
+
+    std::u16string buffer_;
+    std::size_t gapStart_ = 0;
+    std::size_t gapEnd_ = 0;
+};
+
+}  // namespace lz

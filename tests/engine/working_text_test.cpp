@@ -1,0 +1,41 @@
+#include "engine/working_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lz {
+namespace {
+
+// Random splices, searches and reads agree with a plain string.
+TEST(WorkingText, BehavesLikeAPlainStringUnderRandomSplices) {
+    const unsigned seed = 20240115;
+    std::mt19937 random(seed);
+    const std::u16string alphabet = u"0123+-*/()^PIE";
+    auto randomText = [&](std::size_t maxLength) {
+        std::u16string s(random() % (maxLength + 1), u' ');
+        for (auto& c : s) c = alphabet[random() % alphabet.size()];
+        return s;
+    };
+    std::u16string expected = randomText(200);
+    WorkingText text(expected);
+    for (int step = 0; step < 5000; ++step) {
+        std::size_t pos = random() % (expected.size() + 1);
+        std::size_t count = random() % 12;
+        std::u16string value = randomText(step % 50 == 0 ? 300 : 10);
+        expected.replace(pos, std::min(count, expected.size() - pos), value);
+        text.replace(pos, count, value);
+        ASSERT_EQ(text.size(), expected.size()) << "seed " << seed << " step " << step;
+
+        std::size_t from = random() % (expected.size() + 1);
+        ASSERT_EQ(text.findFirstOf(u"*/", from), expected.find_first_of(u"*/", from));
+        ASSERT_EQ(text.find(u"PI", from), expected.find(u"PI", from));
+        std::size_t at = random() % (expected.size() + 1);
+        ASSERT_EQ(text[at], at < expected.size() ? expected[at] : u'\0');
+        ASSERT_EQ(text.substr(from, 7), expected.substr(from, 7));
+    }
+    EXPECT_EQ(text.str(), expected);
+}
+
+}  // namespace
+}  // namespace lz
