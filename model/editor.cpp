@@ -1,0 +1,176 @@
+#include "model/editor.h"
+
+#include <algorithm>
+
+#include "engine/evaluator.h"
+#include "model/input_replacement.h"
+#include "model/key_sounds.h"
+#include "model/line_text.h"
+#include "model/parameter_request.h"
+#include "model/result_format.h"
+
+namespace lz {
+namespace {
+
+// Keeps the window busy for the length of an evaluation, even if it unwinds.
+class BusyWhile {
+public:
+    explicit BusyWhile(EditorHost& host) : host_(host) { host_.setBusy(true); }
+    ~BusyWhile() { host_.setBusy(false); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    EditorHost& host_;
+};
+
+}  // namespace
+
+Editor::Editor(CalculatorState& state, EditorPorts ports)
+    : state_(state), record_(state.record), ports_(ports), progress_(&nullProgress()) {}
+
+char16_t Editor::keyPress(char16_t code) {
+    state_.snapshotForUndo();
+    if (code == 13) {
+        pressEnter(code);
+        return code;
+    }
+    if (code == 8) {
+        pressBackspace();
+    } else {
+        清除选取();
+        typeCharacter(code);
+    }
+    commonEnding(code);
+    return code;
+}
+
+void Editor::pressEnter(char16_t& code) {
+    清除选取();
+    if (record_.caretColumn >= 4) {
+        const std::u16string name =
+            upperAscii(leftPart(partFrom(lineAt(record_, record_.caretLine), record_.caretColumn - 3LL), 3));
+        const auto names = dialogNames(record_.formulas);
+        if (name.size() == 3 && std::find(names.begin(), names.end(), name) != names.end() &&
+            handOffToDialog(name)) {
+            code = 0;
+            return;
+        }
+    }
+    playIfAny(enterSoundFor(record_));
+    const std::u16string text =
+        trimBlanks(leftPart(lineAt(record_, record_.caretLine), record_.caretColumn - 1LL));
+    if (text.empty()) {
+        splitLineAtCaret();
+        计算最大垂直滚动条();
+        处理光标显示位置();
+        显示();
+        return;
+    }
+    std::u16string result;
+    {
+        BusyWhile busy(ports_.host);
+        result = evaluateExpression(text, record_.formulas, *progress_);
+    }
+    if (result.find(u"错误") == std::u16string::npos) {
+        result = formatResult(result, resultSettingsOf(record_));
+    }
+    code = 0;
+    insertResult(record_, result);
+    计算最大垂直滚动条();
+    commonEnding(code);
+}
+
+bool Editor::handOffToDialog(const std::u16string& name) {
+    const auto most = mostParameters(name, record_.formulas);
+    if (!most || *most == 0) return false;
+    std::u16string* line = lineSlot(record_, record_.caretLine);
+    if (line == nullptr) return false;
+    const OldArguments old = oldArgumentText(*line, record_.caretColumn);
+    argumentText = old.text;
+    const std::string count = std::to_string(*most);
+    ports_.host.askForArguments(name + u"," + std::u16string(count.begin(), count.end()),
+                                argumentText);
+    if (argumentText != old.text) {
+        *line = leftPart(*line, record_.caretColumn - 1LL) + argumentText +
+                partFrom(*line, record_.caretColumn + static_cast<long long>(old.length));
+        record_.caretColumn += static_cast<std::int32_t>(argumentText.size());
+        处理光标显示位置();
+        显示();
+    }
+    ports_.host.focusEditor();
+    return true;
+}
+
+void Editor::splitLineAtCaret() {
+    if (record_.caretLine < 1 || record_.caretLine >= kLineCount) return;
+    std::u16string& line = *lineSlot(record_, record_.caretLine);
+    std::u16string rest = partFrom(line, record_.caretColumn);
+    line = leftPart(line, record_.caretColumn - 1LL);
+    moveLinesDown(record_, record_.caretLine + 1, 1);
+    *lineSlot(record_, record_.caretLine + 1) = std::move(rest);
+}
+
+void Editor::pressBackspace() {
+    if (hasSelection(record_)) {
+        清除选取();
+        return;
+    }
+    std::u16string* line = lineSlot(record_, record_.caretLine);
+    if (line == nullptr) return;
+    if (record_.caretColumn <= 1) {
+        if (record_.caretLine <= 1) return;
+        std::u16string& previous = *lineSlot(record_, record_.caretLine - 1);
+        record_.caretColumn = static_cast<std::int32_t>(previous.size()) + 1;
+        previous += *line;
+        moveLinesUp(record_, record_.caretLine, 1);
+        --record_.caretLine;
+        计算最大垂直滚动条();
+        return;
+    }
+    *line = leftPart(*line, record_.caretColumn - 2LL) + partFrom(*line, record_.caretColumn);
+    --record_.caretColumn;
+}
+
+void Editor::typeCharacter(char16_t& code) {
+    if (record_.replaceInput != 0) code = replacedInput(code);
+    std::u16string* line = lineSlot(record_, record_.caretLine);
+    if (line == nullptr) return;
+    if (record_.caretColumn <= 1) {
+        line->insert(line->begin(), code);
+    } else if (line->size() >= static_cast<std::size_t>(kMaxTypedLineLength)) {
+        ports_.host.beep();
+        return;
+    } else {
+        *line = leftPart(*line, record_.caretColumn - 1LL) + code + partFrom(*line, record_.caretColumn);
+    }
+    ++record_.caretColumn;
+}
+
+void Editor::commonEnding(char16_t code) {
+    处理光标显示位置();
+    显示();
+    playIfAny(keySoundFor(code, record_));
+    ports_.host.提示();
+}
+
+void Editor::playIfAny(const std::optional<std::u16string>& file) {
+    if (file) ports_.sound.play(*file);
+}
+
+void Editor::清除选取() {
+    if (!hasSelection(record_)) return;
+    const int startLine = record_.selStartLine;
+    const int endLine = std::clamp(record_.selEndLine, startLine, kLineCount);
+    if (std::u16string* line = lineSlot(record_, startLine)) {
+        *line = leftPart(*line, record_.selStartColumn - 1LL) +
+                partFrom(lineAt(record_, endLine), record_.selEndColumn);
+        moveLinesUp(record_, startLine + 1, endLine - startLine);
+        record_.caretColumn = record_.selStartColumn;
+        record_.caretLine = startLine;
+    }
+    record_.selStartColumn = record_.selStartLine = record_.selEndColumn = record_.selEndLine = 0;
+    计算最大垂直滚动条();
+}
+
+}  // namespace lz

@@ -1,0 +1,76 @@
+#pragma once
+// The line editor of the calculator window, without a window toolkit: typing,
+// Enter and evaluation, Backspace, the caret keys and selection, redraw and
+// scrolling. It works on the live record of a CalculatorState and reaches the
+// window only through the ports of editor_ports.h.
+#include <string>
+
+#include "engine/progress.h"
+#include "model/calculator_state.h"
+#include "model/editor_layout.h"
+#include "model/editor_ports.h"
+
+namespace lz {
+
+inline constexpr int kMaxTypedLineLength = 500;
+
+// Key codes of the key-down handler.
+enum CaretKey : int { keyEnd = 35, keyHome = 36, keyLeftArrow = 37, keyUpArrow = 38, keyRightArrow = 39,
+                      keyDownArrow = 40, keyDelete = 46 };
+
+struct EditorPorts {
+    EditorSurface& surface;
+    ScrollBar& verticalBar;
+    ScrollBar& horizontalBar;
+    SoundPlayer& sound;
+    EditorHost& host;
+};
+
+class Editor {
+public:
+    Editor(CalculatorState& state, EditorPorts ports);
+
+    // Picture1_KeyPress: 13 Enter, 8 Backspace, anything else is typed.
+    // Returns the final code (after input replacement; 0 when consumed).
+    char16_t keyPress(char16_t code);
+    // The key-down handler: the caret keys and Delete; shiftAlone when Shift
+    // and no other modifier is held.
+    void keyDown(int keyCode, bool shiftAlone);
+
+    void 清除选取();
+    std::u16string selectedText() const;
+
+    void 显示();
+    void 处理光标显示位置();
+    void 计算最大垂直滚动条();
+    // Change and scroll notifications of the bars.
+    void verticalScrolled(int value);
+    void horizontalScrolled(int value);
+
+    const Picture& picture() const { return picture_; }
+    EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
+    void setProgress(PowerProgress& progress) { progress_ = &progress; }
+
+    // While set, the bars' notifications only store their values.
+    bool suppressScrollEvents = false;
+    // The argument text after a name, passed to and from the parameter dialog.
+    std::u16string argumentText;
+
+private:
+    void pressEnter(char16_t& code);
+    bool handOffToDialog(const std::u16string& name);
+    void splitLineAtCaret();
+    void pressBackspace();
+    void typeCharacter(char16_t& code);
+    void commonEnding(char16_t code);
+    void playIfAny(const std::optional<std::u16string>& file);
+    void setBar(ScrollBar& bar, int value, bool raiseMaximum);
+
+    CalculatorState& state_;
+    StateRecord& record_;
+    EditorPorts ports_;
+    PowerProgress* progress_;
+    Picture picture_;
+};
+
+}  // namespace lz

@@ -1,0 +1,203 @@
+#include "model/editor_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "model/line_text.h"
+
+namespace lz {
+namespace {
+
+enum class Style : std::uint8_t { ordinary, selected, result, sign, name };
+
+// Tokens by their first character, so that colouring a line looks at each
+// character once instead of searching the line once per token.
+class TokenIndex {
+public:
+    TokenIndex(const std::vector<std::u16string>& operatorTokens,
+               const std::vector<std::u16string>& functionTokens) {
+        for (const auto& token : operatorTokens) add(token, Style::sign);
+        for (const auto& token : functionTokens) add(token, Style::name);
+    }
+
+    // Signs first, then names over them, as a later draw covers an earlier one.
+    void colour(std::u16string_view folded, Style* styles) const {
+        for (Style pass : {Style::sign, Style::name}) {
+            for (std::size_t k = 0; k < folded.size(); ++k) {
+                const auto found = byFirst_.find(folded[k]);
+                if (found == byFirst_.end()) continue;
+                for (const auto& [token, style] : found->second) {
+                    if (style != pass || folded.compare(k, token.size(), token) != 0) continue;
+                    const std::size_t covered = style == Style::sign ? 1 : token.size();
+                    std::fill(styles + k, styles + k + covered, style);
+                }
+            }
+        }
+    }
+
+private:
+    void add(const std::u16string& token, Style style) {
+        if (!token.empty()) byFirst_[token.front()].emplace_back(token, style);
+    }
+    std::unordered_map<char16_t, std::vector<std::pair<std::u16string, Style>>> byFirst_;
+};
+
+// Ordinary text, then from the first "=" on the result; signs and names are
+// coloured only up to and including that "=".
+void colourPart(std::u16string_view part, const TokenIndex& tokens, Style* styles) {
+    std::u16string folded = foldForColouring(part);
+    const auto equals = folded.find(u'=');
+    if (equals != std::u16string::npos) {
+        std::fill(styles + equals + 1, styles + part.size(), Style::result);
+        folded.resize(equals + 1);
+    }
+    tokens.colour(folded, styles);
+}
+
+void styleLine(const StateRecord& record, int lineNumber, std::u16string_view line,
+               const TokenIndex& tokens, std::vector<Style>& styles) {
+    styles.assign(line.size(), Style::ordinary);
+    const std::size_t length = line.size();
+    auto column = [length](long long c) {
+        return static_cast<std::size_t>(std::clamp<long long>(c - 1, 0, static_cast<long long>(length)));
+    };
+    const bool startsHere = record.selStartLine == lineNumber;
+    const bool endsHere = record.selEndLine == lineNumber;
+    if (startsHere && endsHere) {
+        const auto from = column(record.selStartColumn);
+        const auto to = std::max(from, column(record.selEndColumn));
+        std::fill(styles.begin() + from, styles.begin() + to, Style::selected);
+        colourPart(line.substr(0, from), tokens, styles.data());
+    } else if (startsHere && record.selEndLine > lineNumber) {
+        const auto from = column(record.selStartColumn);
+        std::fill(styles.begin() + from, styles.end(), Style::selected);
+        colourPart(line.substr(0, from), tokens, styles.data());
+    } else if (record.selStartLine < lineNumber && lineNumber < record.selEndLine) {
+        std::fill(styles.begin(), styles.end(), Style::selected);
+    } else if (endsHere && record.selStartLine < lineNumber) {
+        const auto to = column(record.selEndColumn);
+        std::fill(styles.begin(), styles.begin() + to, Style::selected);
+        colourPart(line.substr(to), tokens, styles.data() + to);
+    } else {
+        colourPart(line, tokens, styles.data());
+    }
+}
+
+void addRun(Picture& picture, std::u16string_view line, std::size_t from, std::size_t to,
+            Style style, int x0, int top, int letterHeight, const std::vector<int>& widths) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::text;
+    op.text = line.substr(from, to - from);
+    op.left = x0 + widths[from];
+    op.top = top;
+    op.width = widths[to] - widths[from];
+    op.height = letterHeight;
+    switch (style) {
+        case Style::ordinary: op.colour = colours::text; break;
+        case Style::selected:
+            op.colour = colours::selectedText;
+            op.background = colours::selectedBackground;
+            break;
+        case Style::result:
+            op.colour = colours::resultText;
+            op.background = colours::resultBackground;
+            break;
+        case Style::sign: op.colour = colours::sign; break;
+        case Style::name: op.colour = colours::name; break;
+    }
+    picture.ops.push_back(std::move(op));
+}
+
+// One run per stretch of one style, leaving out characters wholly outside
+// the area (with a margin for glyphs that overhang their advance).
+void addRuns(Picture& picture, std::u16string_view line, const std::vector<Style>& styles,
+             int x0, int top, int letterHeight, int areaWidth, const std::vector<int>& widths) {
+    const int margin = letterHeight * 2;
+    std::size_t first = 0;
+    while (first < line.size() && x0 + widths[first + 1] < -margin) ++first;
+    std::size_t end = first;
+    while (end < line.size() && x0 + widths[end] <= areaWidth + margin) ++end;
+    std::size_t from = first;
+    for (std::size_t k = first + 1; k <= end; ++k) {
+        if (k == end || styles[k] != styles[from]) {
+            addRun(picture, line, from, k, styles[from], x0, top, letterHeight, widths);
+            from = k;
+        }
+    }
+}
+
+}  // namespace
+
+EditorMetrics editorMetrics(const EditorSurface& surface) {
+    EditorMetrics m;
+    m.textWidth = surface.width() - 28;
+    m.textHeight = surface.height() - 25;
+    m.lineHeight = std::max(1, static_cast<int>(std::lround(surface.letterHeight() * 1.3)));
+    m.visibleLines = static_cast<int>(std::lround(static_cast<double>(m.textHeight) / m.lineHeight));
+    return m;
+}
+
+int lastShownLine(const EditorMetrics& metrics, int topLine) {
+    return metrics.visibleLines < kLineCount - topLine ? topLine + metrics.visibleLines - 1
+                                                       : kLineCount;
+}
+
+int caretOffset(const StateRecord& record, const EditorSurface& surface) {
+    const auto& line = lineAt(record, record.caretLine);
+    const auto before = static_cast<std::size_t>(
+        std::clamp<long long>(record.caretColumn - 1LL, 0, static_cast<long long>(line.size())));
+    std::vector<int> widths;
+    surface.prefixWidths(std::u16string_view(line).substr(0, before), widths);
+    return widths.back();
+}
+
+Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
+                      const std::vector<std::u16string>& functionTokens,
+                      const EditorSurface& surface) {
+    const EditorMetrics m = editorMetrics(surface);
+    const int d = m.lineHeight;
+    const int letterHeight = surface.letterHeight();
+    const int x0 = 3 - record.scrollColumn * 5;
+    const TokenIndex tokens(operatorTokens, functionTokens);
+    Picture picture;
+    DrawOp background;
+    background.left = -1;
+    background.top = -1;
+    background.right = surface.width();
+    background.bottom = surface.height();
+    background.fill = colours::background;
+    picture.ops.push_back(background);
+
+    std::vector<int> widths;
+    std::vector<Style> styles;
+    const int topLine = std::max(record.topLine, 1);
+    const int last = std::min(lastShownLine(m, topLine), kLineCount);
+    for (int i = topLine; i <= last; ++i) {
+        const int y = (i - topLine) * d;
+        if (i == record.caretLine) {
+            DrawOp band;
+            band.left = -1;
+            band.top = y;
+            band.right = m.textWidth + 25;
+            band.bottom = y + d;
+            band.fill = colours::bandFill;
+            band.outline = colours::bandOutline;
+            picture.ops.push_back(band);
+        }
+        const std::u16string& line = lineAt(record, i);
+        surface.prefixWidths(line, widths);
+        styleLine(record, i, line, tokens, styles);
+        addRuns(picture, line, styles, x0, y + 3, letterHeight, surface.width(), widths);
+        picture.widestLine = std::max(picture.widestLine, widths.back());
+    }
+    picture.horizontalMaximum = std::max(
+        1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
+
+    const int caretTop = d * (record.caretLine - topLine);
+    picture.caret = {caretOffset(record, surface) - record.scrollColumn * 5 + 2, caretTop,
+                     caretTop + d};
+    return picture;
+}
+
+}  // namespace lz

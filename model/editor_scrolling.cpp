@@ -1,0 +1,83 @@
+// Redraw, bringing the caret into view, and the scroll bars' ranges.
+#include <algorithm>
+
+#include "model/editor.h"
+#include "model/line_text.h"
+
+namespace lz {
+namespace {
+
+// Sets the flag for the length of a programmatic change of the bars.
+class SuppressScrollEvents {
+public:
+    explicit SuppressScrollEvents(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~SuppressScrollEvents() { flag_ = before_; }
+    SuppressScrollEvents(const SuppressScrollEvents&) = delete;
+    SuppressScrollEvents& operator=(const SuppressScrollEvents&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+}  // namespace
+
+void Editor::显示() {
+    if (record_.caretLine < 1) record_.caretLine = 1;
+    if (record_.caretColumn < 1) record_.caretColumn = 1;
+    picture_ = layoutPicture(record_, CalculatorState::operatorTokens(), state_.functionTokens,
+                             ports_.surface);
+    {
+        SuppressScrollEvents suppress(suppressScrollEvents);
+        ports_.horizontalBar.setMaximum(picture_.horizontalMaximum);
+    }
+    ports_.host.repaint();
+}
+
+void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
+    if (raiseMaximum && bar.maximum() < value) bar.setMaximum(value);
+    bar.setValue(value);
+}
+
+void Editor::处理光标显示位置() {
+    const EditorMetrics m = metrics();
+    SuppressScrollEvents suppress(suppressScrollEvents);
+    if (record_.caretLine < record_.topLine) {
+        setBar(ports_.verticalBar, record_.caretLine, false);
+    }
+    if (record_.caretLine > lastShownLine(m, record_.topLine)) {
+        setBar(ports_.verticalBar, record_.caretLine - m.visibleLines + 1, true);
+    }
+    const int x = caretOffset(record_, ports_.surface);
+    const int scrolled = record_.scrollColumn * 5;
+    if (x < scrolled) {
+        setBar(ports_.horizontalBar, x / 5, true);
+    } else if (x > m.textWidth + scrolled) {
+        const int over = x - m.textWidth;
+        setBar(ports_.horizontalBar, over >= 0 ? over / 5 : (over - 4) / 5, true);
+    }
+}
+
+void Editor::计算最大垂直滚动条() {
+    int last = kLineCount;
+    while (last >= 1 && lineAt(record_, last).empty()) --last;
+    if (last < 1) return;
+    SuppressScrollEvents suppress(suppressScrollEvents);
+    ports_.verticalBar.setMaximum(std::max(last - metrics().visibleLines + 1, 1));
+}
+
+void Editor::verticalScrolled(int value) {
+    record_.topLine = value;
+    if (suppressScrollEvents) return;
+    显示();
+    ports_.host.focusEditor();
+}
+
+void Editor::horizontalScrolled(int value) {
+    record_.scrollColumn = value;
+    if (suppressScrollEvents) return;
+    显示();
+    ports_.host.focusEditor();
+}
+
+}  // namespace lz

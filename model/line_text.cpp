@@ -1,0 +1,89 @@
+#include "model/line_text.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+namespace lz {
+
+std::u16string leftPart(std::u16string_view line, long long n) {
+    if (n <= 0) return {};
+    return std::u16string(line.substr(0, static_cast<std::size_t>(
+                                             std::min<long long>(n, static_cast<long long>(line.size())))));
+}
+
+std::u16string partFrom(std::u16string_view line, long long column) {
+    const long long start = std::max<long long>(column, 1) - 1;
+    if (start >= static_cast<long long>(line.size())) return {};
+    return std::u16string(line.substr(static_cast<std::size_t>(start)));
+}
+
+const std::u16string& lineAt(const StateRecord& record, long long n) {
+    static const std::u16string empty;
+    if (n < 1 || n > kLineCount) return empty;
+    return record.lines[static_cast<std::size_t>(n - 1)];
+}
+
+std::u16string* lineSlot(StateRecord& record, long long n) {
+    if (n < 1 || n > kLineCount) return nullptr;
+    return &record.lines[static_cast<std::size_t>(n - 1)];
+}
+
+void moveLinesDown(StateRecord& record, int from, int count) {
+    if (count <= 0 || from < 1 || from > kLineCount) return;
+    auto& lines = record.lines;
+    const auto first = lines.begin() + (from - 1);
+    if (count >= kLineCount - from + 1) {
+        std::for_each(first, lines.end(), [](std::u16string& line) { line.clear(); });
+        return;
+    }
+    std::move_backward(first, lines.end() - count, lines.end());
+    std::for_each(first, first + count, [](std::u16string& line) { line.clear(); });
+}
+
+void moveLinesUp(StateRecord& record, int from, int count) {
+    if (count <= 0 || from < 1 || from > kLineCount) return;
+    auto& lines = record.lines;
+    const auto first = lines.begin() + (from - 1);
+    if (count >= kLineCount - from + 1) {
+        std::for_each(first, lines.end(), [](std::u16string& line) { line.clear(); });
+        return;
+    }
+    std::move(first + count, lines.end(), first);
+    std::for_each(lines.end() - count, lines.end(), [](std::u16string& line) { line.clear(); });
+}
+
+std::u16string trimBlanks(std::u16string_view text) {
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    const auto last = text.find_last_not_of(u' ');
+    return std::u16string(text.substr(first, last - first + 1));
+}
+
+std::u16string foldForColouring(std::u16string_view text) {
+    std::u16string out(text);
+    for (auto& c : out) {
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            c = static_cast<char16_t>(c - 0xFF01 + 0x21);
+        } else if (c == 0x3000) {
+            c = u' ';
+        }
+        const UChar32 upper = u_toupper(c);
+        if (upper <= 0xFFFF && (upper < 0xD800 || upper > 0xDFFF)) c = static_cast<char16_t>(upper);
+    }
+    return out;
+}
+
+std::u16string upperAscii(std::u16string_view text) {
+    std::u16string out(text);
+    for (auto& c : out) {
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    }
+    return out;
+}
+
+bool hasSelection(const StateRecord& record) {
+    return record.selStartColumn >= 1 && record.selStartLine >= 1;
+}
+
+}  // namespace lz

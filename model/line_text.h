@@ -1,0 +1,32 @@
+#pragma once
+// Column arithmetic on editor lines. Columns count from 1 and may lie past
+// the end of a line; every helper clamps instead of failing.
+#include <string>
+#include <string_view>
+
+#include "model/state_record.h"
+
+namespace lz {
+
+// The first n characters (all of them when n exceeds the length, none when n <= 0).
+std::u16string leftPart(std::u16string_view line, long long n);
+// The characters from column on (column 1 is the whole line).
+std::u16string partFrom(std::u16string_view line, long long column);
+// Line n (1..1000) of the record; an empty text for any other n.
+const std::u16string& lineAt(const StateRecord& record, long long n);
+std::u16string* lineSlot(StateRecord& record, long long n);
+// Lines from..1000 move down by count places; lines pushed past 1000 are lost
+// and the lines left behind become empty.
+void moveLinesDown(StateRecord& record, int from, int count);
+// Lines from+count..1000 move up to from..; the last count lines become empty.
+void moveLinesUp(StateRecord& record, int from, int count);
+// Leading and trailing blanks (U+0020) removed.
+std::u16string trimBlanks(std::u16string_view text);
+// Full-width ASCII forms and the ideographic space folded to ASCII, letters
+// upper-cased; the result has the same length.
+std::u16string foldForColouring(std::u16string_view text);
+// ASCII letters upper-cased.
+std::u16string upperAscii(std::u16string_view text);
+bool hasSelection(const StateRecord& record);
+
+}  // namespace lz
