@@ -34,6 +34,20 @@ std::optional<std::u16string_view> cutField(std::u16string_view& rest) {
     return field;
 }
 
+struct YearAndMonth {
+    std::u16string_view year, month;
+};
+
+// The fields before the first and the second comma, when a non-empty rest
+// follows the second.
+std::optional<YearAndMonth> cutYearAndMonth(std::u16string_view& rest) {
+    const auto year = cutField(rest);
+    if (!year) return std::nullopt;
+    const auto month = cutField(rest);
+    if (!month || rest.empty()) return std::nullopt;
+    return YearAndMonth{*year, *month};
+}
+
 // A whole number written in digits only, at most 9999.
 std::optional<int> datePart(std::u16string_view text) {
     if (text.empty()) return std::nullopt;
@@ -85,25 +99,23 @@ sys_days addDays(sys_days date, std::u16string_view daysText) {
 
 std::u16string weekdayOfDate(std::u16string_view arguments) {
     std::u16string_view rest = arguments;
-    const auto y = cutField(rest);
-    if (!y) return u"Wda 参数错误";
-    const auto m = cutField(rest);
-    if (!m || rest.empty()) return u"Wda 参数错误";
+    const auto yearAndMonth = cutYearAndMonth(rest);
+    if (!yearAndMonth) return u"Wda 参数错误";
     return withFailurePrefix(u"Wda 错误", [&] {
-        const std::chrono::weekday weekday{readDate({*y, *m, rest})};
+        const std::chrono::weekday weekday{readDate({yearAndMonth->year, yearAndMonth->month, rest})};
         return decimalText(weekday.iso_encoding());
     });
 }
 
 std::u16string dateAfterDays(std::u16string_view arguments) {
     std::u16string_view rest = arguments;
-    const auto y = cutField(rest);
-    if (!y) return u"Dad 参数错误";
-    const auto m = cutField(rest);
-    if (!m || rest.empty()) return u"Dad 参数错误";
+    const auto yearAndMonth = cutYearAndMonth(rest);
+    if (!yearAndMonth) return u"Dad 参数错误";
     const auto d = cutField(rest);
     if (!d) return u"Dad 参数错误";
-    return withFailurePrefix(u"Dad 错误", [&] { return datedText(addDays(readDate({*y, *m, *d}), rest)); });
+    return withFailurePrefix(u"Dad 错误", [&] {
+        return datedText(addDays(readDate({yearAndMonth->year, yearAndMonth->month, *d}), rest));
+    });
 }
 
 std::u16string daysBetweenDates(std::u16string_view arguments) {

@@ -38,8 +38,8 @@ std::optional<std::int64_t> roundedWholeNumber(std::u16string_view numberText) {
 
     std::int64_t magnitude = 0;
     for (char16_t c : whole) {
+        if (magnitude > kLargestMagnitude / 10) return std::nullopt;
         magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > kLargestMagnitude) return std::nullopt;
     }
     if (!fraction.empty()) {
         const bool aboveHalf = fraction[0] > u'5' ||

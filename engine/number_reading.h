@@ -16,7 +16,7 @@ bool isDecimalNumberText(std::u16string_view s);
 
 // A number text as leadingNumberText gives it, rounded to a whole number with
 // a half going to the even neighbour. No digits read as 0. Empty when the
-// magnitude is beyond 10^18.
+// magnitude is beyond about 10^18.
 std::optional<std::int64_t> roundedWholeNumber(std::u16string_view numberText);
 
 }  // namespace lz
