@@ -7,18 +7,30 @@
 #include "model/state_file.h"
 
 namespace lz {
+namespace {
+
+bool writeCopy(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes.data(), size) == size;
+}
+
+}  // namespace
 
 StateSaveResult saveStateFile(const QString& path, const StateRecord& record) {
     StateSaveResult result;
     StateImage image = encodeStateRecord(record);
     result.textCut = image.textCut;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a failed write (a full disk) is seen before commit, which
+    // would otherwise put a torn file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
-    if (file.write(image.bytes.data(), static_cast<qint64>(image.bytes.size())) !=
-        static_cast<qint64>(image.bytes.size())) {
+    const auto size = static_cast<qint64>(image.bytes.size());
+    if (file.write(image.bytes.data(), size) != size || !file.flush()) {
         result.error = file.errorString();
         file.cancelWriting();
         file.commit();
@@ -60,10 +72,12 @@ StateLoadResult loadStateFile(const QString& path, const StateRecord& defaults,
     }
     record = std::move(read);
     result.status = StateLoadStatus::Damaged;
-    // Keep the damaged file for the user before the next save replaces it.
+    // Keep the damaged file for the user before the next save replaces it. A
+    // record that ends early means the whole file was read, so the copy is
+    // written from memory; a file that could not be opened is moved aside.
     const QString copy = damagedCopyPath(path);
     QFile::remove(copy);
-    if (QFile::copy(path, copy) || QFile::rename(path, copy)) result.damagedCopy = copy;
+    if (opened ? writeCopy(copy, bytes) : QFile::rename(path, copy)) result.damagedCopy = copy;
     return result;
 }
 
