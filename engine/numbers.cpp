@@ -1,0 +1,27 @@
+#include "engine/numbers.h"
+
+#include "engine/numbers_literal.h"
+
+namespace lz {
+
+std::u16string addNumbers(std::u16string_view a, std::u16string_view b) {
+    return literal::addNumbers(a, b);
+}
+
+std::u16string subtractNumbers(std::u16string_view a, std::u16string_view b) {
+    return literal::subtractNumbers(a, b);
+}
+
+std::u16string multiplyNumbers(std::u16string_view a, std::u16string_view b) {
+    return literal::multiplyNumbers(a, b);
+}
+
+std::u16string divideNumbers(std::u16string_view a, std::u16string_view b) {
+    return literal::divideNumbers(a, b);
+}
+
+std::u16string tidyNumber(std::u16string_view s) { return literal::tidyNumber(s); }
+
+std::u16string removeGroupMarks(std::u16string_view s) { return literal::removeGroupMarks(s); }
+
+}  // namespace lz
