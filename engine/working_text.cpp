@@ -69,6 +69,15 @@ std::size_t WorkingText::find(std::u16string_view needle, std::size_t from) cons
     return at;
 }
 
+std::u16string_view WorkingText::contiguous(std::size_t pos, std::size_t count) {
+    std::size_t length = size();
+    pos = std::min(pos, length);
+    count = std::min(count, length - pos);
+    if (pos < gapStart_ && pos + count > gapStart_) moveGapTo(pos + count);
+    std::size_t at = pos < gapStart_ ? pos : pos + (gapEnd_ - gapStart_);
+    return std::u16string_view(buffer_.data() + at, count);
+}
+
 std::u16string WorkingText::substr(std::size_t pos, std::size_t count) const {
     std::size_t length = size();
     if (pos >= length) return {};

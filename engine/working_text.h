@@ -34,6 +34,8 @@ public:
     bool startsWithAt(std::size_t pos, std::u16string_view text) const;
 
     std::u16string substr(std::size_t pos, std::size_t count = npos) const;
+    // The characters [pos, pos + count) without a copy; valid until the next change.
+    std::u16string_view contiguous(std::size_t pos, std::size_t count);
     std::u16string str() const { return substr(0); }
 
 private:

@@ -33,6 +33,7 @@ TEST(WorkingText, BehavesLikeAPlainStringUnderRandomSplices) {
         std::size_t at = random() % (expected.size() + 1);
         ASSERT_EQ(text[at], at < expected.size() ? expected[at] : u'\0');
         ASSERT_EQ(text.substr(from, 7), expected.substr(from, 7));
+        ASSERT_EQ(text.contiguous(from, 9), std::u16string_view(expected).substr(from, 9));
     }
     EXPECT_EQ(text.str(), expected);
 }

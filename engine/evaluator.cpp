@@ -1,0 +1,155 @@
+#include "engine/evaluator.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "engine/failure.h"
+#include "engine/folding.h"
+#include "engine/formula_expansion.h"
+#include "engine/functions.h"
+#include "engine/numbers.h"
+#include "engine/operator_stages.h"
+#include "engine/working_text.h"
+
+namespace lz {
+namespace {
+
+// Parenthesised parts are evaluated by recursion; deeper nesting ends in
+// "错误：堆栈空间溢出" long before the thread's stack runs out.
+constexpr int kMaxNesting = 256;
+// Formulas that call formulas inside parentheses can multiply the number of
+// nested evaluations without nesting deeply; this bounds one line's work.
+constexpr long kMaxEvaluations = 200000;
+constexpr std::size_t kMaxFractionDigits = 200;
+
+struct Evaluation {
+    const FormulaStore& formulas;
+    const NameList& names;
+    PowerProgress& progress;
+    int depth = 0;
+    long evaluations = 0;
+};
+
+class NestingLevel {
+public:
+    explicit NestingLevel(Evaluation& evaluation) : evaluation_(evaluation) {
+        ++evaluation_.depth;
+        ++evaluation_.evaluations;
+    }
+    ~NestingLevel() { --evaluation_.depth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    Evaluation& evaluation_;
+};
+
+bool isError(std::u16string_view value) { return value.find(u"错误") != std::u16string_view::npos; }
+
+std::u16string evaluateLevel(std::u16string_view input, Evaluation& evaluation);
+
+// The ")" that closes the "(" at open, or npos.
+std::size_t partnerOf(const WorkingText& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = text.findFirstOf(u"()", open + 1); i != WorkingText::npos;
+         i = text.findFirstOf(u"()", i + 1)) {
+        if (text[i] == u'(') {
+            ++depth;
+        } else if (depth == 0) {
+            return i;
+        } else {
+            --depth;
+        }
+    }
+    return WorkingText::npos;
+}
+
+std::optional<std::u16string> reduceParentheses(WorkingText& text, Evaluation& evaluation) {
+    // Everything before the last splice holds no "(" any more.
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t open = text.findFirstOf(u"(", from);
+        if (open == WorkingText::npos) return std::nullopt;
+        std::size_t close = partnerOf(text, open);
+        if (close == WorkingText::npos) return u"括号错误";
+        std::u16string value =
+            evaluateLevel(text.contiguous(open + 1, close - open - 1), evaluation);
+        if (isError(value)) return value;
+        text.replace(open, close + 1 - open, value);
+        checkLength(text.size());
+        from = open;
+    }
+}
+
+// Cut to 200 fraction digits (not rounded), tidied, blanks trimmed.
+std::u16string finalResult(std::u16string text) {
+    std::size_t point = text.find(u'.');
+    if (point != std::u16string::npos && text.size() - point - 1 > kMaxFractionDigits) {
+        text.resize(point + 1 + kMaxFractionDigits);
+    }
+    text = tidyNumber(text);
+    std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string::npos) return {};
+    std::size_t last = text.find_last_not_of(u' ');
+    return text.substr(first, last + 1 - first);
+}
+
+std::u16string runMainSequence(std::u16string_view input, Evaluation& evaluation) {
+    WorkingText text(foldCharacters(toUpperCase(input)));
+    checkLength(text.size());
+
+    FormulaExpansion expansion = expandFormulas(text, evaluation.formulas, evaluation.names);
+    if (expansion.error) return *expansion.error;
+    if (expansion.replaced) {
+        text = WorkingText(foldCharacters(text.str()));
+        checkLength(text.size());
+    }
+    if (auto error = reduceParentheses(text, evaluation)) return *error;
+    replaceConstants(text, evaluation.names);
+    if (auto error = reducePowers(text, evaluation.progress)) return *error;
+    if (auto error = evaluateFunctionCalls(text, evaluation.names)) return *error;
+    if (auto error = reduceProducts(text)) return *error;
+    if (auto error = reduceSums(text)) return *error;
+    return finalResult(text.str());
+}
+
+// One level of the evaluation: every failure raised inside it becomes its
+// result text, so that a parenthesised part hands it up as a value.
+std::u16string evaluateLevel(std::u16string_view input, Evaluation& evaluation) {
+    try {
+        NestingLevel level(evaluation);
+        if (evaluation.depth > kMaxNesting || evaluation.evaluations > kMaxEvaluations) {
+            fail(FailureKind::stackSpace);
+        }
+        return runMainSequence(input, evaluation);
+    } catch (const EngineFailure& failure) {
+        return failureText(failure.kind());
+    } catch (const std::bad_alloc&) {
+        return failureText(FailureKind::outOfMemory);
+    } catch (const std::length_error&) {
+        return failureText(FailureKind::overflow);
+    } catch (const std::out_of_range&) {
+        return failureText(FailureKind::subscriptRange);
+    }
+}
+
+}  // namespace
+
+std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
+                                  PowerProgress& progress) {
+    try {
+        NameList names(formulas);
+        Evaluation evaluation{formulas, names, progress};
+        return evaluateLevel(text, evaluation);
+    } catch (const EngineFailure& failure) {
+        return failureText(failure.kind());
+    } catch (const std::bad_alloc&) {
+        return failureText(FailureKind::outOfMemory);
+    }
+}
+
+std::u16string evaluateExpression(std::u16string_view text) {
+    return evaluateExpression(text, defaultFormulas(), nullProgress());
+}
+
+}  // namespace lz

@@ -1,0 +1,99 @@
+#include "engine/operator_stages.h"
+
+#include "engine/failure.h"
+#include "engine/numbers.h"
+#include "engine/power.h"
+
+namespace lz {
+namespace {
+
+constexpr std::u16string_view kAdmittedNeighbours = u"0,1,2,3,4,5,6,7,8,9,-,.,(,";
+
+bool isNumberCharacter(char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'\'';
+}
+
+bool admitted(char16_t neighbour) {
+    const char16_t item[2] = {neighbour, u','};
+    return kAdmittedNeighbours.find(std::u16string_view(item, 2)) != std::u16string_view::npos;
+}
+
+bool isError(std::u16string_view value) { return value.find(u"错误") != std::u16string_view::npos; }
+
+// The shared loop of the three stages. The first operator is always at or
+// after the start of the previous splice: everything before it has no
+// operator of this stage left, so the search goes on from there.
+template <typename Compute, typename ErrorText>
+std::optional<std::u16string> reduce(WorkingText& text, std::u16string_view signs,
+                                     bool leadingMinusIsSign, Compute compute,
+                                     ErrorText errorText) {
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t p = text.findFirstOf(signs, from);
+        if (p == 0 && leadingMinusIsSign && text[0] == u'-') p = text.findFirstOf(signs, 1);
+        if (p == WorkingText::npos) return std::nullopt;
+        char16_t sign = text[p];
+        if (!checkOperatorContext(text, p)) return std::u16string(errorText(sign));
+        OperandSpan span = scanOperands(text, p);
+        std::u16string left = removeGroupMarks(text.substr(span.leftStart, p - span.leftStart));
+        std::u16string right = removeGroupMarks(text.substr(p + 1, span.rightEnd - p - 1));
+        std::u16string value = compute(sign, left, right);
+        if (isError(value)) return value;
+        text.replace(span.leftStart, span.rightEnd - span.leftStart, value);
+        checkLength(text.size());
+        from = span.leftStart;
+    }
+}
+
+}  // namespace
+
+bool checkOperatorContext(const WorkingText& text, std::size_t p) {
+    if (p == 0 || p + 1 >= text.size()) return false;  // "+," is not admitted
+    return admitted(text[p - 1]) && admitted(text[p + 1]);
+}
+
+OperandSpan scanOperands(const WorkingText& text, std::size_t p) {
+    std::size_t left = p;
+    while (left > 0) {
+        char16_t c = text[left - 1];
+        // A "-" belongs to the left operand only as the first character of the text.
+        if (isNumberCharacter(c) || (c == u'-' && left - 1 == 0)) {
+            --left;
+        } else {
+            break;
+        }
+    }
+    std::size_t right = p + 1;
+    if (right < text.size() && text[right] == u'-') ++right;
+    while (right < text.size() && isNumberCharacter(text[right])) ++right;
+    return {left, right};
+}
+
+std::optional<std::u16string> reducePowers(WorkingText& text, PowerProgress& progress) {
+    return reduce(
+        text, u"^", false,
+        [&](char16_t, const std::u16string& x, const std::u16string& n) {
+            return raisePower(x, n, progress);
+        },
+        [](char16_t) { return u"乘方表达式错误"; });
+}
+
+std::optional<std::u16string> reduceProducts(WorkingText& text) {
+    return reduce(
+        text, u"*/", false,
+        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+            return sign == u'*' ? multiplyNumbers(a, b) : divideNumbers(a, b);
+        },
+        [](char16_t sign) { return sign == u'*' ? u"乘的表达式错误" : u"除的表达式错误"; });
+}
+
+std::optional<std::u16string> reduceSums(WorkingText& text) {
+    return reduce(
+        text, u"+-", true,
+        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+            return sign == u'+' ? addNumbers(a, b) : subtractNumbers(a, b);
+        },
+        [](char16_t sign) { return sign == u'+' ? u"加的表达式错误" : u"减的表达式错误"; });
+}
+
+}  // namespace lz

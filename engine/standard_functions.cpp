@@ -1,0 +1,123 @@
+#include "engine/standard_functions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/failure.h"
+#include "engine/numbers.h"
+
+namespace lz {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+double checkedResult(double v) {
+    if (std::isnan(v)) fail(FailureKind::invalidArgument);
+    if (std::isinf(v)) fail(FailureKind::overflow);
+    return v;
+}
+
+}  // namespace
+
+bool isStandardFunction(std::u16string_view name) {
+    static constexpr std::u16string_view names[] = {u"SIN", u"COS", u"TAN", u"LOG",
+                                                    u"ABS", u"ATN", u"EXP", u"FIX",
+                                                    u"INT", u"SGN", u"SQR"};
+    for (auto n : names) {
+        if (n == name) return true;
+    }
+    return false;
+}
+
+double readLeadingNumber(std::u16string_view text) {
+    std::size_t i = 0;
+    bool negative = i < text.size() && text[i] == u'-';
+    if (negative) ++i;
+    std::string whole, fraction;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (!isDigit(c)) {
+            break;
+        } else {
+            (point ? fraction : whole) += static_cast<char>(c);
+        }
+    }
+    // Always a digit on both sides of the point, so "", "-" and "." read as 0.
+    std::string ascii = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction + "0";
+    double value = 0;
+    auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (whole.find_first_not_of('0') != std::string::npos) fail(FailureKind::overflow);
+        return 0;  // too small for a double
+    }
+    return value;
+}
+
+std::u16string writeFifteenDigits(double v) {
+    if (v == 0) return u"0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", v);  // d.dddddddddddddde±x
+    std::string text(buffer);
+    std::size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.') digits += text[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string plain;
+    if (exponent >= 0) {
+        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            plain = digits + std::string(whole - digits.size(), '0');
+        } else {
+            plain = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    if (negative) plain.insert(plain.begin(), '-');
+    return std::u16string(plain.begin(), plain.end());
+}
+
+std::u16string standardFunction(std::u16string_view name, std::u16string_view argument) {
+    double x = readLeadingNumber(removeGroupMarks(argument));
+    double v = 0;
+    if (name == u"SIN") {
+        v = std::sin(x);
+    } else if (name == u"COS") {
+        v = std::cos(x);
+    } else if (name == u"TAN") {
+        v = std::tan(x);
+    } else if (name == u"LOG") {
+        if (!(x > 0)) fail(FailureKind::invalidArgument);
+        v = std::log(x);
+    } else if (name == u"ABS") {
+        v = std::fabs(x);
+    } else if (name == u"ATN") {
+        v = std::atan(x);
+    } else if (name == u"EXP") {
+        v = std::exp(x);
+    } else if (name == u"FIX") {
+        v = std::trunc(x);
+    } else if (name == u"INT") {
+        v = std::floor(x);
+    } else if (name == u"SGN") {
+        return x > 0 ? u"1" : x < 0 ? u"-1" : u"0";
+    } else if (name == u"SQR") {
+        if (x < 0) fail(FailureKind::invalidArgument);
+        v = std::sqrt(x);
+    } else {
+        fail(FailureKind::invalidArgument);
+    }
+    return writeFifteenDigits(checkedResult(v));
+}
+
+}  // namespace lz

@@ -1,0 +1,145 @@
+#include "engine/formula_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/evaluator.h"
+#include "engine/text.h"
+
+namespace lz {
+namespace {
+
+struct Case {
+    std::u16string expression;
+    std::u16string expected;
+};
+
+FormulaStore storeOf(std::initializer_list<std::u16string> entries) {
+    FormulaStore store;
+    std::size_t i = 0;
+    for (const auto& entry : entries) store[++i] = entry;
+    store[0] = fromUtf8(std::to_string(i));
+    return store;
+}
+
+void expectAll(const FormulaStore& store, std::initializer_list<Case> cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(evaluateExpression(c.expression, store, nullProgress()), c.expected)
+            << toUtf8(c.expression);
+    }
+}
+
+std::u16string commas(int n) { return std::u16string(static_cast<std::size_t>(n), u','); }
+
+TEST(FormulaExpansion, FillsTheBodyWithTheArgumentText) {
+    const FormulaStore& store = defaultFormulas();
+    const NameList names(store);
+    const Case cases[] = {
+        {u"SSA3,4", u"3*4/2"},
+        {u"2^SSA3,4", u"2^3*4/2"},
+        {u"SSA3,4+SPX5,6", u"3*4/2+5*6"},
+        {u"SSA(3,4)", u"((3)*(4)/2)"},
+        {u"SSA(1+2,MXS(4,6))", u"((1+2)*(MXS(4,6))/2)"},
+        {u"SSB1,2,3", u"1*2*SIN(3*(180/PI))/2"},  // SIN and PI are no parameters
+        {u"2SSA3,4", u"2SSA3,4"},                 // a digit before the name
+        {u"XSSA3,4", u"XSSA3,4"},
+    };
+    for (const auto& c : cases) {
+        WorkingText text(c.expression);
+        FormulaExpansion expansion = expandFormulas(text, store, names);
+        EXPECT_FALSE(expansion.error) << toUtf8(c.expression);
+        EXPECT_EQ(text.str(), c.expected) << toUtf8(c.expression);
+        EXPECT_EQ(expansion.replaced, c.expected != c.expression) << toUtf8(c.expression);
+    }
+}
+
+TEST(Formulas, EvaluateWithTheDefaultFormulas) {
+    expectAll(defaultFormulas(), {
+        {u"Ssa3,4", u"6"},
+        {u"ssa3,4", u"6"},
+        {u"ＳＳＡ３，４", u"6"},
+        {u"(Ssa3,4)+1", u"7"},
+        {u"2^Ssa3,4", u"16"},  // the bare body: 2^3*4/2
+        {u"Ssa-3,4", u"-6"},   // only the first argument can be negative
+        {u"Stx1,2,3", u"4.5"},
+        {u"Ssb3,4,30", evaluateExpression(u"3*4*SIN(30*(180/PI))/2")},
+        {u"Syx1", evaluateExpression(u"PI*1^2")},
+    });
+}
+
+TEST(Formulas, TakeParenthesisedArgumentListsAsOneValue) {
+    expectAll(defaultFormulas(), {
+        {u"Ssa(3,4)", u"6"},
+        {u"Ssa(1+2,4)", u"6"},
+        {u"2^Ssa(3,4)", u"64"},
+        {u"Ssa(Cyc(1),2)", evaluateExpression(u"2*PI")},
+        {u"Ssa(Mxs(4,6),3)", u"3"},
+        {u"Ssa(-3,-4)", u"6"},
+        {u"Ssa(3,4", u"自定函数Ssa的参数错误"},  // no closing parenthesis: read as Ssa alone
+    });
+}
+
+TEST(Formulas, ReportMissingAndSurplusArguments) {
+    const FormulaStore letters = storeOf({u"Alla+z|uses A and Z"});
+    expectAll(defaultFormulas(), {
+        {u"Ssa3", u"自定函数Ssa的参数错误"},
+        {u"Ssa", u"自定函数Ssa的参数错误"},
+        {u"Ssa,4", u"SSA,4"},  // a comma cannot begin an argument: no call
+        {u"Ssa(3)", u"自定函数Ssa的参数错误"},
+        {u"Ssa()", u"自定函数Ssa的参数错误"},
+        {u"Ssa3,4" + commas(25), u"6"},  // 26 commas and nothing after: no 27th
+        {u"Ssa3,4" + commas(25) + u"5", u"自定函数Ssa的参数错误"},
+        {u"Ssa3,4" + commas(26), u"自定函数Ssa的参数错误"},
+        {u"Ssa(3,4" + commas(25) + u"5)", u"自定函数Ssa的参数错误"},
+    });
+    expectAll(letters, {
+        {u"All1" + commas(25) + u"2", u"3"},
+        {u"All1" + commas(24) + u"2", u"自定函数All的参数错误"},
+    });
+}
+
+TEST(Formulas, FollowTheStoreAsWritten) {
+    const FormulaStore store = storeOf({
+        u"Dbla*2|doubles",
+        u"dblA*3|same name, never reached",
+        u"Nes(Ssa3,a)|a call in parentheses is expanded",
+        u"NepSsa3,a|a bare call is not",
+        u"Eeee*10|E is a parameter",
+        u"Nbaa+1",  // no description: the body runs to the end
+        u"Ssaa*b/2|",
+    });
+    expectAll(store, {
+        {u"Dbl5", u"10"},
+        {u"Nes4", u"6"},
+        {u"Nep4", u"SSA3,4"},
+        {u"Eee1,2,3,4,5", u"50"},
+        {u"Eee5", u"自定函数Eee的参数错误"},
+        {u"Nba1", u"2"},
+        {u"Cyc1", u"CYC1"},  // not in this store
+    });
+    FormulaStore counted = store;
+    counted[0] = u"1";
+    expectAll(counted, {{u"Nba1", u"NBA1"}});
+}
+
+TEST(Formulas, EndRunawayRecursionWithAnErrorText) {
+    const FormulaStore self = storeOf({u"Aaa(AAA1)|calls itself"});
+    expectAll(self, {{u"Aaa1", u"错误：堆栈空间溢出"}});
+
+    // Each formula calls the next one twice: 2^30 evaluations if nothing stopped it.
+    auto name = [](int i) {
+        return std::u16string{u'Q', static_cast<char16_t>(u'A' + i / 26),
+                              static_cast<char16_t>(u'A' + i % 26)};
+    };
+    FormulaStore doubling;
+    const int count = 31;
+    for (int i = 0; i + 1 < count; ++i) {
+        doubling[static_cast<std::size_t>(i + 1)] =
+            name(i) + u"(" + name(i + 1) + u"1)+(" + name(i + 1) + u"1)|doubles";
+    }
+    doubling[count] = name(count - 1) + u"a|leaf";
+    doubling[0] = fromUtf8(std::to_string(count));
+    expectAll(doubling, {{u"QAU1", u"1024"}, {u"QAA1", u"错误：堆栈空间溢出"}});
+}
+
+}  // namespace
+}  // namespace lz
