@@ -121,6 +121,8 @@ void CalculatorWindow::loadStep() {
     clampView(record);
     applyRecordFont();
     state_.rebuildTokenLists();
+    editor_->attach(state_, services_, paths_.soundFolder, *vScroll_, *hScroll_);
+    editor_->editor()->计算最大垂直滚动条();
 
     {
         const QSignalBlocker blockVertical(vScroll_);
@@ -143,7 +145,7 @@ void CalculatorWindow::loadStep() {
 
 void CalculatorWindow::startTick() {
     editor_->setFocus();
-    editor_->update();
+    editor_->editor()->显示();
     if (checkForUpdate(kUpdateCheckCode, this, true)) {
         closed_ = true;
         QCoreApplication::exit(0);

@@ -1,17 +1,197 @@
 #include "window/editor_view.h"
 
-namespace lz {
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
 
-EditorView::EditorView(QWidget* parent) : QWidget(parent) {
+#include "controls/services.h"
+#include "dialogs/parameter_dialog.h"
+
+namespace lz {
+namespace {
+
+constexpr int kBlinkMs = 300;
+constexpr int kShiftKeyCode = 16;
+
+QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// The key-down codes of the caret keys; 0 for keys the handler ignores.
+int keyDownCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_End: return keyEnd;
+        case Qt::Key_Home: return keyHome;
+        case Qt::Key_Left: return keyLeftArrow;
+        case Qt::Key_Up: return keyUpArrow;
+        case Qt::Key_Right: return keyRightArrow;
+        case Qt::Key_Down: return keyDownArrow;
+        case Qt::Key_Delete: return keyDelete;
+        case Qt::Key_Shift: return kShiftKeyCode;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+EditorView::EditorView(QWidget* parent) : QWidget(parent), surface_(*this) {
     setObjectName(QStringLiteral("Picture1"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     font.setBold(true);
     setFont(font);
+
+    line1_ = new QWidget(this);
+    line1_->setObjectName(QStringLiteral("Line1"));
+    line1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line1_->setAutoFillBackground(true);
+    QPalette palette = line1_->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line1_->setPalette(palette);
+    line1_->hide();
+}
+
+EditorView::~EditorView() = default;
+
+void EditorView::attach(CalculatorState& state, Services& services, const QString& soundFolder,
+                        QScrollBar& verticalBar, QScrollBar& horizontalBar) {
+    services_ = &services;
+    verticalBar_.emplace(verticalBar);
+    horizontalBar_.emplace(horizontalBar);
+    sound_.emplace(services, soundFolder);
+    editor_ = std::make_unique<Editor>(
+        state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
+    connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
+    connect(&horizontalBar, &QScrollBar::valueChanged, this,
+            [this](int v) { editor_->horizontalScrolled(v); });
+    blink_ = services.createTimer(false, [this] { line1_->setVisible(!line1_->isVisible()); });
+    if (hasFocus()) blink_->start(kBlinkMs);
+}
+
+void EditorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!editor_) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    painter.setFont(surface_.paintFont());
+    const qreal ascent = painter.fontMetrics().ascent();
+    for (const DrawOp& op : editor_->picture().ops) {
+        if (op.kind == DrawOp::Kind::rectangle) {
+            const QRect box(op.left, op.top, op.right - op.left, op.bottom - op.top);
+            painter.fillRect(box, toQColor(op.fill));
+            if (op.outline) {
+                painter.setPen(toQColor(*op.outline));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box.adjusted(0, 0, -1, -1));
+            }
+            continue;
+        }
+        if (op.background) painter.fillRect(op.left, op.top, op.width, op.height, toQColor(*op.background));
+        painter.setPen(toQColor(op.colour));
+        painter.drawText(QPointF(op.left, op.top + ascent), QString::fromStdU16String(op.text));
+    }
+}
+
+void EditorView::keyPressEvent(QKeyEvent* event) {
+    if (!editor_) return QWidget::keyPressEvent(event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    editor_->keyDown(keyDownCode(event->key()), modifiers == Qt::ShiftModifier);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            editor_->keyPress(13);
+            return;
+        case Qt::Key_Backspace:
+            editor_->keyPress(8);
+            return;
+        case Qt::Key_Delete:
+            return;
+        default:
+            break;
+    }
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return;
+    typeText(event->text());
+}
+
+void EditorView::inputMethodEvent(QInputMethodEvent* event) {
+    if (editor_) typeText(event->commitString());
+    event->accept();
+}
+
+void EditorView::typeText(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() == 127) continue;  // the Delete key's character is its key-down
+        editor_->keyPress(c.unicode());
+    }
+}
+
+void EditorView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!blink_) return;
+    line1_->show();
+    blink_->start(kBlinkMs);
+}
+
+void EditorView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (blink_) blink_->stop();
+    line1_->hide();
+}
+
+void EditorView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (editor_) editor_->显示();
+}
+
+void EditorView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    surface_.fontChanged();
+    if (editor_) editor_->显示();
+}
+
+bool EditorView::focusNextPrevChild(bool) { return false; }
+
+void EditorView::beep() { services_->beep(); }
+
+void EditorView::setBusy(bool busy) {
+    services_->setBusyPointer(busy);
+    if (busy) focusBeforeBusy_ = hasFocus();
+    window()->setEnabled(!busy);
+    if (!busy && focusBeforeBusy_) setFocus();
+}
+
+void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) {
+    QString slot = QString::fromStdU16String(argumentText);
+    Form2 dialog(*services_, QString::fromStdU16String(parameterRequest), slot, window());
+    dialog.exec();
+    argumentText = slot.toStdU16String();
+}
+
+void EditorView::repaint() {
+    placeCaretMark();
+    update();
+}
+
+void EditorView::focusEditor() {
+    window()->activateWindow();
+    setFocus();
+}
+
+void EditorView::showCaretMark() {
+    line1_->show();
+    if (blink_ && hasFocus()) blink_->start(kBlinkMs);
+}
+
+void EditorView::提示() { emit hintRequested(); }
+
+void EditorView::placeCaretMark() {
+    const CaretMark& caret = editor_->picture().caret;
+    line1_->setGeometry(caret.x, caret.top, 1, std::max(caret.bottom - caret.top, 1));
 }
 
 }  // namespace lz

@@ -1,13 +1,71 @@
 #pragma once
-// The editor area (Picture1): the calculator draws its lines here.
+// The editor area (Picture1): paints the editor model's picture, passes keys
+// and typed text to the model, and blinks the caret mark (Line1).
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "model/editor.h"
+#include "window/editor_ports_qt.h"
+
+class QScrollBar;
 
 namespace lz {
 
-class EditorView : public QWidget {
+class CalculatorState;
+class Services;
+class Timer;
+
+class EditorView : public QWidget, private EditorHost {
     Q_OBJECT
 public:
     explicit EditorView(QWidget* parent = nullptr);
+    ~EditorView() override;
+
+    // Connects the area to the live state, the services and the window's
+    // scroll bars. Until then it paints only its background.
+    void attach(CalculatorState& state, Services& services, const QString& soundFolder,
+                QScrollBar& verticalBar, QScrollBar& horizontalBar);
+    // The editor model; null before attach.
+    Editor* editor() { return editor_.get(); }
+    // Line1, the one-pixel caret mark.
+    QWidget* caretMark() const { return line1_; }
+
+signals:
+    // 提示: the hint line should describe the caret's place.
+    void hintRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void beep() override;
+    void setBusy(bool busy) override;
+    void askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) override;
+    void repaint() override;
+    void focusEditor() override;
+    void showCaretMark() override;
+    void 提示() override;
+
+    void placeCaretMark();
+    void typeText(const QString& text);
+
+    WidgetSurface surface_;
+    QWidget* line1_ = nullptr;
+    Services* services_ = nullptr;
+    std::unique_ptr<Timer> blink_;
+    std::optional<QtScrollBar> verticalBar_, horizontalBar_;
+    std::optional<FolderSoundPlayer> sound_;
+    std::unique_ptr<Editor> editor_;
+    bool focusBeforeBusy_ = false;
 };
 
 }  // namespace lz

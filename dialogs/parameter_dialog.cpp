@@ -1,0 +1,112 @@
+#include "dialogs/parameter_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "controls/services.h"
+#include "model/argument_box.h"
+
+namespace lz {
+namespace {
+
+constexpr int kFillDelayMs = 100;
+constexpr int kTwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+}  // namespace
+
+Form2::Form2(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      parameterRequest_(std::move(parameterRequest)),
+      argumentText_(argumentText) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("参数输入"));
+    setFixedSize(2805 / kTwipsPerPixel, 3675 / kTwipsPerPixel);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(twips(45, 0, 2715, 240));
+    label2_ = new QLabel(QStringLiteral("现有 0 个参数"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(twips(675, 225, 2715, 240));
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(twips(45, 405, 2715, 2835));
+    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    text1_->setFont(font);
+    text1_->installEventFilter(this);
+    connect(text1_, &QPlainTextEdit::textChanged, this, &Form2::updateParameterCount);
+
+    command1_ = new QPushButton(QStringLiteral("确定"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twips(405, 3300, 690, 315));
+    command1_->setToolTip(QStringLiteral("Ctrl + 回车 或 回车2次"));
+    command1_->setAutoDefault(false);
+    connect(command1_, &QPushButton::clicked, this, &Form2::acceptArguments);
+    command2_ = new QPushButton(QStringLiteral("取消"), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(twips(1605, 3300, 690, 315));
+    command2_->setAutoDefault(false);
+    connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+
+    services_.keepOnTop(this, true);
+    timer1_ = services_.createTimer(true, [this] { fillArgumentBox(); });
+    timer1_->start(kFillDelayMs);
+}
+
+Form2::~Form2() = default;
+
+std::u16string Form2::boxText() const {
+    return text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdU16String();
+}
+
+void Form2::fillArgumentBox() {
+    timer1_->stop();
+    QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
+    text1_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text1_->moveCursor(QTextCursor::End);
+    text1_->setFocus();
+    label1_->setText(QString::fromStdU16String(argumentHeading(parameterRequest_.toStdU16String())));
+    updateParameterCount();
+}
+
+void Form2::updateParameterCount() {
+    label2_->setText(QString::fromStdU16String(argumentCountLabel(boxText())));
+}
+
+void Form2::acceptArguments() {
+    argumentText_ = QString::fromStdU16String(acceptedArguments(boxText()));
+    accept();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != text1_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        acceptArguments();
+        return true;
+    }
+    const bool caretAtEnd = text1_->textCursor().atEnd();
+    if (enterAccepts(boxText(), caretAtEnd)) {
+        acceptArguments();
+    } else {
+        text1_->insertPlainText(QStringLiteral("\n"));  // a plain line break, also with Shift
+    }
+    return true;
+}
+
+}  // namespace lz

@@ -1,0 +1,68 @@
+#include "window/editor_ports_qt.h"
+
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <cmath>
+
+#include "controls/services.h"
+
+namespace lz {
+
+int WidgetSurface::width() const { return area_.width(); }
+
+int WidgetSurface::height() const { return area_.height(); }
+
+QFont WidgetSurface::paintFont() const {
+    QFont font = area_.font();
+    font.setKerning(false);
+    return font;
+}
+
+int WidgetSurface::letterHeight() const {
+    return static_cast<int>(std::lround(QFontMetricsF(paintFont()).height()));
+}
+
+void WidgetSurface::fontChanged() { advances_.clear(); }
+
+qreal WidgetSurface::advance(char16_t c) const {
+    auto found = advances_.constFind(c);
+    if (found != advances_.constEnd()) return *found;
+    const qreal width = QFontMetricsF(paintFont()).horizontalAdvance(QChar(c));
+    advances_.insert(c, width);
+    return width;
+}
+
+void WidgetSurface::prefixWidths(std::u16string_view text, std::vector<int>& widths) const {
+    widths.resize(text.size() + 1);
+    widths[0] = 0;
+    qreal sum = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k];
+        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1])) {
+            // A pair is measured whole; its second half adds nothing.
+            const QString pair = QString::fromUtf16(text.data() + k, 2);
+            sum += QFontMetricsF(paintFont()).horizontalAdvance(pair);
+            widths[k + 1] = static_cast<int>(std::lround(sum));
+            ++k;
+        } else {
+            sum += advance(c);
+        }
+        widths[k + 1] = static_cast<int>(std::lround(sum));
+    }
+}
+
+int QtScrollBar::value() const { return bar_.value(); }
+
+int QtScrollBar::maximum() const { return bar_.maximum(); }
+
+void QtScrollBar::setValue(int value) { bar_.setValue(value); }
+
+void QtScrollBar::setMaximum(int maximum) { bar_.setMaximum(std::max(maximum, bar_.minimum())); }
+
+void FolderSoundPlayer::play(const std::u16string& fileName) {
+    services_.playSound(folder_ + QString::fromStdU16String(fileName));
+}
+
+}  // namespace lz
