@@ -1,0 +1,66 @@
+#pragma once
+// Services for window tests: message boxes are recorded and answered at once,
+// timers fire only when the test says so, nothing reaches the desktop.
+#include <QStringList>
+
+#include <vector>
+
+#include "controls/services.h"
+
+namespace lz {
+
+class FakeTimer : public Timer {
+public:
+    explicit FakeTimer(std::function<void()> tick) : tick_(std::move(tick)) {}
+    void start(int intervalMs) override { interval = intervalMs, active = true; }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    void fire() { tick_(); }
+
+    int interval = 0;
+    bool active = false;
+
+private:
+    std::function<void()> tick_;
+};
+
+class FakeServices : public Services {
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+    };
+    std::vector<Message> messages;
+    MessageAnswer answer = MessageAnswer::Ok;
+    std::vector<FakeTimer*> timers;  // owned by their users
+    QStringList sounds;
+    QString clipboard;
+    bool hasClipboard = false;
+    int beeps = 0;
+    bool busy = false;
+
+    void keepOnTop(QWidget* window, bool on) override;
+    std::unique_ptr<Timer> createTimer(bool singleShot, std::function<void()> tick) override;
+    void processEvents() override {}
+    MessageAnswer message(QWidget*, const QString& text, const QString&, MessageButtons,
+                          MessageIcon icon) override {
+        messages.push_back({text, icon});
+        return answer;
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    void clearClipboard() override { clipboard.clear(), hasClipboard = false; }
+    void setClipboardText(const QString& text) override { clipboard = text, hasClipboard = true; }
+    bool clipboardHasText() override { return hasClipboard; }
+    QString clipboardText() override { return clipboard; }
+    void playSound(const QString& path) override { sounds << path; }
+    void setBusyPointer(bool on) override { busy = on; }
+    void beep() override { ++beeps; }
+};
+
+}  // namespace lz

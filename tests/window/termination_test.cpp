@@ -1,0 +1,52 @@
+// The real program saves its state when it is told to end by a signal.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace lz {
+
+class TerminationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signalSavesTheStateFile_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void signalSavesTheStateFile() {
+        QFETCH(int, signalNumber);
+        // A copy of the program in a folder of its own keeps its state file there.
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("lzcalc"));
+        QVERIFY(QFile::copy(QStringLiteral(LZCALC_EXECUTABLE), program));
+        const QString stateFile = dir.filePath(QStringLiteral("计算器.设"));
+
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {});
+        QVERIFY(process.waitForStarted());
+        // The first start writes the defaults while loading; the signal
+        // handlers are in place before that.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(stateFile).size() == 2872, 20000);
+        QVERIFY(QFile::remove(stateFile));
+
+        ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QFileInfo(stateFile).size(), 2872);
+    }
+};
+
+}  // namespace lz
+
+QTEST_GUILESS_MAIN(lz::TerminationTest)
+#include "termination_test.moc"
