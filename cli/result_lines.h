@@ -1,0 +1,15 @@
+#pragma once
+// A result as the lines a terminal shows: the 24-point answer holds several
+// lines separated by CR LF.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lz::cli {
+
+std::vector<std::string> resultLines(std::string_view utf8);
+
+// The text the calculator window would evaluate: blanks trimmed at both ends.
+std::string_view trimBlanks(std::string_view line);
+
+}  // namespace lz::cli

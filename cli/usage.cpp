@@ -1,0 +1,56 @@
+#include "cli/usage.h"
+
+namespace lz::cli {
+
+std::string_view usageText() {
+    return R"(Usage: lzcalc-eval [--jsonl] [--formulas FILE] [--] [EXPRESSION...]
+
+Evaluates calculator expressions exactly as the lzcalc window does when Enter
+is pressed, and prints one result per expression. Without an EXPRESSION, reads
+expressions from standard input, one per line (UTF-8), and prints one result
+per line. Blanks at both ends of an expression are ignored.
+
+Expressions may use ASCII signs, full-width signs, Chinese operator words and
+numerals (三加五乘二 is 3+5*2), the constants PI and E, the built-in functions
+and the user formulas. Results are exact decimals with at most 200 fraction
+digits; an error is a result that holds "错误". A result of several lines (the
+24-point solver) is printed line by line.
+
+Options:
+  --jsonl          print each result as one JSON string on its own line
+  --formulas FILE  read the user formulas from FILE (UTF-8, one entry per line,
+                   name, body, "|" and description: Ssaa*b/2|计算三角形面积)
+                   instead of the ten default formulas
+  --               treat every further argument as an expression
+  -h, --help       show this text
+
+Functions (name directly followed by its arguments, or with the arguments in
+parentheses: Sin0.5, Wda(2024,1,15)):
+  Sin Cos Tan Log Abs Atn Exp Fix Int Sgn Sqr
+                   double precision, written with at most 15 significant digits
+  Wda y,m,d        weekday, 1 for Monday to 7 for Sunday
+  Dad y,m,d,n      the date n days after y-m-d, written yyyy,mm,dd
+  Ddf y,m,d,y,m,d  days from the first date to the second
+                   A year is read as written (24 is the year 24, not 2024);
+                   years 1 to 9999 are accepted, others fail. Dad writes the
+                   year with at least four digits (0024). A fractional number
+                   of days for Dad is rounded to whole days, a half to the
+                   even neighbour (0.5 gives 0, 1.5 gives 2).
+  Pjs a,b,...      average;  Mxs a,b,...  greatest common divisor;
+  Mis a,b,...      common multiple
+  Hex Oct Byt      decimal to base 16, 8, 2;  Hef Ocf Byf  back to decimal
+  Rsd a,b,c,d      every way to make 24 from four numbers
+User formulas take their arguments the same way: Ssa3,4 or Ssa(3,4). In the
+parenthesised form each argument and the whole formula act as one value
+(2^Ssa(3,4) is 2^6); written without parentheses the formula's text is put in
+as it stands (2^Ssa3,4 is 2^3*4/2).
+
+A long power shows a progress bar on a terminal; Ctrl-C stops it with the
+result "错误：用户终止". Ctrl-C at any other time ends the program.
+
+Exit status: 0 when no result holds "错误", 1 when some result does, 2 for a
+usage error.
+)";
+}
+
+}  // namespace lz::cli

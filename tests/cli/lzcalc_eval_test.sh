@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the built lzcalc-eval ($1) on the cases a script user relies on.
+set -u
+eval_bin="$1"
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# expect NAME EXPECTED_OUTPUT EXPECTED_STATUS -- ARGS...
+expect() {
+    local name="$1" expected="$2" status="$3"
+    shift 4
+    local actual rc
+    actual=$("$eval_bin" "$@" 2>/dev/null)
+    rc=$?
+    if [ "$actual" != "$expected" ] || [ "$rc" != "$status" ]; then
+        echo "FAIL $name: got '$actual' (exit $rc), want '$expected' (exit $status)"
+        failures=$((failures + 1))
+    fi
+}
+
+# expect_stdin NAME INPUT EXPECTED_OUTPUT EXPECTED_STATUS -- ARGS...
+expect_stdin() {
+    local name="$1" input="$2" expected="$3" status="$4"
+    shift 5
+    local actual rc
+    actual=$(printf '%b' "$input" | "$eval_bin" "$@" 2>/dev/null)
+    rc=$?
+    if [ "$actual" != "$expected" ] || [ "$rc" != "$status" ]; then
+        echo "FAIL $name: got '$actual' (exit $rc), want '$expected' (exit $status)"
+        failures=$((failures + 1))
+    fi
+}
+
+nines="0.$(printf '9%.0s' $(seq 200))"
+
+expect chinese '13' 0 -- '三加五乘二'
+expect third-times-three '1' 0 -- '1/3*3'
+expect cut-third-times-three "$nines" 0 -- '(1/3)*3'
+expect negative-power '0.25' 0 -- '2^-2'
+expect too-long '错误：结果数字超过3万位' 1 -- '10^30000'
+expect several-arguments $'7\n9' 0 -- '1+2*3' '(1+2)*3'
+expect one-error-of-two $'7\n括号错误' 1 -- '1+2*3' '(1+2'
+expect blanks-trimmed '9' 0 -- '  -3^2  '
+expect leading-minus '-1' 0 -- '-3+2'
+expect after-double-dash '-3' 0 -- -- '-3'
+expect multi-line $'共有1种解法，如下：\n8÷(3－8÷3)=24' 0 -- 'Rsd3,3,8,8'
+expect jsonl-multi-line '"共有1种解法，如下：\r\n8÷(3－8÷3)=24"' 0 -- --jsonl 'Rsd3,3,8,8'
+expect jsonl-quote '"A\"B"' 0 -- --jsonl 'A"B'
+expect jsonl-error '"括号错误"' 1 -- --jsonl '(1'
+expect_stdin stdin '1+1\n2*3\r\n\n三加五乘二' $'2\n6\n\n13' 0 --
+expect_stdin stdin-jsonl '1/0\n1' $'"错误：除数不能为零"\n"1"' 1 -- --jsonl
+
+printf 'Ssaa*b*10|十倍\nDbla*2\n' > "$work/formulas.txt"
+expect formulas-file $'120\n8\nCYC1' 0 -- --formulas "$work/formulas.txt" 'Ssa3,4' 'Dbl(4)' 'Cyc1'
+expect formulas-missing '' 2 -- --formulas "$work/none.txt" '1'
+expect formulas-no-file '' 2 -- --formulas
+expect unknown-option '' 2 -- --bogus '1'
+
+help=$("$eval_bin" --help)
+if [ $? != 0 ] || ! grep -q 'Functions' <<<"$help" || ! grep -q 'even neighbour' <<<"$help"; then
+    echo "FAIL help"
+    failures=$((failures + 1))
+fi
+
+if [ "$failures" != 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "all lzcalc-eval cases passed"
