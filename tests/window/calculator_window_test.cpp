@@ -214,8 +214,12 @@ private slots:
         CalculatorWindow window(services_, paths());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(services_.timers.size(), std::size_t(1));
-        FakeTimer* start = services_.timers[0];
+        // The other timer is the caret blink (300 ms).
+        const auto starts = std::count_if(services_.timers.begin(), services_.timers.end(),
+                                          [](FakeTimer* t) { return t->interval != 300; });
+        QCOMPARE(starts, 1);
+        FakeTimer* start = *std::find_if(services_.timers.begin(), services_.timers.end(),
+                                         [](FakeTimer* t) { return t->interval != 300; });
         QCOMPARE(start->interval, 10);
         QVERIFY(start->active);
         start->fire();

@@ -1,0 +1,129 @@
+// Form2: filling from the argument text, counting, and how Enter, Ctrl+Enter,
+// OK and Cancel hand the arguments back.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs/parameter_dialog.h"
+#include "fake_services.h"
+
+namespace lz {
+
+class ParameterDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeServices services_;
+
+    // Opens the dialog, fires its fill timer and returns it.
+    std::unique_ptr<Form2> open(const QString& request, QString& argumentText) {
+        services_ = FakeServices{};
+        auto dialog = std::make_unique<Form2>(services_, request, argumentText, nullptr);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get())) return nullptr;
+        if (services_.timers.size() != 1 || services_.timers[0]->interval != 100) return nullptr;
+        services_.timers[0]->fire();
+        return dialog;
+    }
+
+private slots:
+    void fillsTheBoxAndTheHeading_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("argumentText");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("one") << "SIN,1" << "(30)" << "30" << "“SIN”需要 1 个参数" << "现有 1 个参数";
+        QTest::newRow("three") << "WDA,3" << "(1,2,3)" << "1\n2\n3" << "“WDA”需要 3 个参数" << "现有 3 个参数";
+        QTest::newRow("nesting lost") << "DAD,4" << "((2),3)" << "2\n3" << "“DAD”需要 4 个参数" << "现有 2 个参数";
+        QTest::newRow("empty") << "PJS,10000" << "" << "" << "“PJS”需要 2 至 10000 个参数" << "现有 0 个参数";
+        QTest::newRow("empty line") << "XYZ,12" << "1,,3" << "1\n\n3" << "“XYZ”需要 2 至 12 个参数" << "现有 2 个参数";
+    }
+
+    void fillsTheBoxAndTheHeading() {
+        QFETCH(QString, request);
+        QFETCH(QString, argumentText);
+        QFETCH(QString, box);
+        QFETCH(QString, heading);
+        QFETCH(QString, count);
+        auto dialog = open(request, argumentText);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("参数输入"));
+        QCOMPARE(dialog->argumentBox()->toPlainText(), box);
+        QCOMPARE(dialog->heading()->text(), heading);
+        QCOMPARE(dialog->countLabel()->text(), count);
+        QVERIFY(dialog->argumentBox()->textCursor().atEnd());
+        QVERIFY(!services_.timers[0]->active);
+    }
+
+    void keysDecideWhenToAccept_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("30, Enter twice") << "30" << 2 << true << "(30)";
+        QTest::newRow("30, Enter once") << "30" << 1 << false << "(old)";
+        QTest::newRow("5 needs a third Enter") << "5" << 2 << false << "(old)";
+        QTest::newRow("5, Enter three times") << "5" << 3 << true << "(5)";
+        QTest::newRow("empty box, third Enter") << "" << 3 << true << "()";
+    }
+
+    void keysDecideWhenToAccept() {
+        QFETCH(QString, typed);
+        QFETCH(int, enters);
+        QFETCH(bool, accepted);
+        QFETCH(QString, result);
+        QString argumentText = QStringLiteral("(old)");
+        auto dialog = open(QStringLiteral("SIN,1"), argumentText);
+        QVERIFY(dialog);
+        dialog->argumentBox()->clear();
+        QTest::keyClicks(dialog->argumentBox(), typed);
+        for (int i = 0; i < enters; ++i) QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        QCOMPARE(dialog->result() == QDialog::Accepted, accepted);
+        QCOMPARE(argumentText, result);
+    }
+
+    void ctrlEnterAcceptsAnywhereAndEnterInsideOnlyBreaksTheLine() {
+        QString argumentText = QStringLiteral("(1,2)");
+        auto dialog = open(QStringLiteral("WDA,3"), argumentText);
+        QVERIFY(dialog);
+        QPlainTextEdit* box = dialog->argumentBox();
+        box->moveCursor(QTextCursor::Start);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("\n\n\n1\n2"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("现有 2 个参数"));
+        QCOMPARE(argumentText, QStringLiteral("(1,2)"));
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(argumentText, QStringLiteral("(1,2)"));  // the same arguments, no empty ones
+    }
+
+    void okAndCancel() {
+        QString argumentText = QStringLiteral("(30)");
+        auto dialog = open(QStringLiteral("SIN,1"), argumentText);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->argumentBox(), QStringLiteral("5"));
+        dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(argumentText, QStringLiteral("(30)"));
+
+        dialog = open(QStringLiteral("SIN,1"), argumentText);
+        dialog->argumentBox()->clear();
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QCOMPARE(ok->toolTip(), QStringLiteral("Ctrl + 回车 或 回车2次"));
+        ok->click();
+        QCOMPARE(argumentText, QStringLiteral("()"));
+
+        argumentText = QStringLiteral("(7)");
+        dialog = open(QStringLiteral("SIN,1"), argumentText);
+        dialog->close();
+        QCOMPARE(argumentText, QStringLiteral("(7)"));
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::ParameterDialogTest)
+#include "parameter_dialog_test.moc"

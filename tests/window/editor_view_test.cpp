@@ -1,0 +1,163 @@
+// The editor area through real key events: typing and Enter, the result's
+// colours on screen, the blinking caret, and the parameter dialog on Enter.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "controls/chinese_fonts.h"
+#include "dialogs/parameter_dialog.h"
+#include "fake_services.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+
+class EditorViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeServices services_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    EditorView* view() const { return window_->editor(); }
+    StateRecord& record() { return window_->state().record; }
+
+    FakeTimer* timerWithInterval(int interval) {
+        for (auto it = services_.timers.rbegin(); it != services_.timers.rend(); ++it) {
+            if ((*it)->interval == interval) return *it;
+        }
+        return nullptr;
+    }
+
+    void focusEditor() {
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        view()->setFocus();
+        QTRY_VERIFY(view()->hasFocus());
+    }
+
+private slots:
+    void initTestCase() { registerChineseFontSubstitutes(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        services_ = FakeServices{};
+        window_ = std::make_unique<CalculatorWindow>(
+            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        focusEditor();
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void typingAndEnterWriteTheResult_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("replacement on") << true << QStringLiteral("3＋5×2=13");
+        QTest::newRow("replacement off") << false << QStringLiteral("3+5*2=13");
+    }
+
+    void typingAndEnterWriteTheResult() {
+        QFETCH(bool, replace);
+        QFETCH(QString, line);
+        record().replaceInput = replace ? -1 : 0;
+        QTest::keyClicks(view(), QStringLiteral("3+5*2"));
+        QTest::keyClick(view(), Qt::Key_Return);
+        QCOMPARE(QString::fromStdU16String(record().lines[0]), line);
+        QCOMPARE(record().caretLine, 2);
+        QCOMPARE(record().caretColumn, 1);
+        QVERIFY(window_->isEnabled());
+        QVERIFY(!services_.busy);
+        QVERIFY(view()->hasFocus());
+        // Voice mode by default: the five keys and equals are spoken, the result is not.
+        QCOMPARE(services_.sounds.size(), 6);
+        QVERIFY(services_.sounds.first().endsWith(QStringLiteral("/声音/三.wav")));
+        QVERIFY(services_.sounds.last().endsWith(QStringLiteral("/声音/等于.wav")));
+    }
+
+    void resultIsPaintedInTheResultColours() {
+        QTest::keyClicks(view(), QStringLiteral("12*2"));
+        QTest::keyClick(view(), Qt::Key_Return);
+        const QImage image = view()->grab().toImage();
+        const auto& ops = view()->editor()->picture().ops;
+        const auto result = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == u"24"; });
+        QVERIFY(result != ops.end());
+        const QRect box(result->left, result->top, result->width, result->height);
+        int yellow = 0, green = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                yellow += c == QColor(255, 255, 100);
+                green += c == QColor(0, 159, 60);
+            }
+        }
+        QVERIFY2(yellow > box.width() * box.height() / 3, qPrintable(QString::number(yellow)));
+        QVERIFY2(green > 0, "no text pixels in the result colour");
+        // The band of the caret's line (now line 2) has its outline colour.
+        QCOMPARE(image.pixelColor(10, view()->editor()->metrics().lineHeight), QColor(59, 151, 211));
+    }
+
+    void caretBlinksWhileTheEditorHasTheFocus() {
+        QWidget* line1 = view()->caretMark();
+        QCOMPARE(line1->objectName(), QStringLiteral("Line1"));
+        FakeTimer* blink = timerWithInterval(300);
+        QVERIFY(blink && blink->active);
+        QVERIFY(line1->isVisible());
+        blink->fire();
+        QVERIFY(!line1->isVisible());
+        blink->fire();
+        QVERIFY(line1->isVisible());
+        blink->fire();
+        QTest::keyClick(view(), Qt::Key_Left);  // any key shows the mark at once
+        QVERIFY(line1->isVisible());
+        QCOMPARE(line1->width(), 1);
+
+        QTest::keyClicks(view(), QStringLiteral("1234"));
+        const int x = line1->x();
+        QTest::keyClick(view(), Qt::Key_Left);
+        QVERIFY(line1->x() < x);
+
+        view()->clearFocus();
+        QVERIFY(!blink->active);
+        QVERIFY(!line1->isVisible());
+    }
+
+    void enterAfterSinAsksForTheArguments() {
+        QString heading;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timerWithInterval(100)->fire();
+            heading = dialog->heading()->text();
+            QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        });
+        QTest::keyClicks(view(), QStringLiteral("Sin"));
+        QTest::keyClick(view(), Qt::Key_Return);
+        QCOMPARE(heading, QStringLiteral("“SIN”需要 1 个参数"));
+        QCOMPARE(QString::fromStdU16String(record().lines[0]), QStringLiteral("Sin(30)"));
+        QCOMPARE(record().caretColumn, 8);
+        QCOMPARE(record().caretLine, 1);
+
+        QTest::keyClick(view(), Qt::Key_Return);
+        QVERIFY(QString::fromStdU16String(record().lines[0]).startsWith(QStringLiteral("Sin(30)=-0.988")));
+    }
+
+    void aThirtyThousandDigitLineStaysDrawable() {
+        record().lines[0] = std::u16string(30000, u'9');
+        QTest::keyClick(view(), Qt::Key_End);
+        QVERIFY(record().scrollColumn > 0);
+        std::size_t drawn = 0;
+        for (const auto& op : view()->editor()->picture().ops) drawn += op.text.size();
+        QVERIFY2(drawn < 200, qPrintable(QString::number(drawn)));
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::EditorViewTest)
+#include "editor_view_test.moc"
