@@ -13,10 +13,6 @@ constexpr std::size_t kExtraQuotientDigits = 203;
 
 using Digits = std::vector<unsigned char>;  // most significant first, no leading zeros
 
-bool hasNonZeroDigit(std::u16string_view s) {
-    return std::any_of(s.begin(), s.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
-}
-
 // Remainder and divisor are compared by their digit values (non-digits read
 // as 0, like everywhere else), so that every quotient digit is 0 to 9.
 bool notSmaller(const Digits& r, const Digits& d) {

@@ -25,6 +25,12 @@ inline std::u16string_view trimmedOrZero(std::u16string_view s) {
 // "0" to "9" give 0 to 9; any other character reads as 0.
 inline int digitValue(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : 0; }
 
+inline bool hasNonZeroDigit(std::u16string_view s) {
+    for (char16_t c : s)
+        if (c >= u'1' && c <= u'9') return true;
+    return false;
+}
+
 inline bool isNegativeText(std::u16string_view s) { return !s.empty() && s.front() == u'-'; }
 
 inline void checkOperands(std::u16string_view a, std::u16string_view b) {

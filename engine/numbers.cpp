@@ -1,5 +1,8 @@
 #include "engine/numbers.h"
 
+#include <utility>
+
+#include "engine/numbers_fast.h"
 #include "engine/numbers_literal.h"
 
 namespace lz {
@@ -13,10 +16,12 @@ std::u16string subtractNumbers(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string multiplyNumbers(std::u16string_view a, std::u16string_view b) {
+    if (auto product = fast::multiplyNumbers(a, b)) return *std::move(product);
     return literal::multiplyNumbers(a, b);
 }
 
 std::u16string divideNumbers(std::u16string_view a, std::u16string_view b) {
+    if (auto quotient = fast::divideNumbers(a, b)) return *std::move(quotient);
     return literal::divideNumbers(a, b);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/power.h"
 
 #include "engine/failure.h"
+#include "engine/number_reading.h"
 #include "engine/numbers.h"
 #include "engine/numbers_literal.h"
 #include "engine/power_steps.h"
@@ -23,30 +24,12 @@ private:
     PowerProgress& progress_;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 // The exponent read as a number up to the first character that cannot
 // continue one, rounded to the nearest integer with halves to the even one.
 int readExponent(std::u16string_view n) {
-    std::size_t i = 0;
-    while (i < n.size() && n[i] == u' ') ++i;
-    bool negative = false;
-    if (i < n.size() && (n[i] == u'-' || n[i] == u'+')) negative = n[i++] == u'-';
-    long whole = 0;
-    for (; i < n.size() && isDigit(n[i]); ++i) whole = whole * 10 + (n[i] - u'0');
-    int firstFractionDigit = 0;
-    bool restNonZero = false;
-    if (i < n.size() && n[i] == u'.') {
-        ++i;
-        if (i < n.size() && isDigit(n[i])) firstFractionDigit = n[i++] - u'0';
-        for (; i < n.size() && isDigit(n[i]); ++i) restNonZero = restNonZero || n[i] != u'0';
-    }
-    const bool half = firstFractionDigit == 5 && !restNonZero;
-    if (firstFractionDigit > 5 || (firstFractionDigit == 5 && restNonZero) || (half && whole % 2 == 1))
-        ++whole;
-    if (negative) whole = -whole;
-    if (whole < -32768 || whole > 32767) fail(FailureKind::overflow);
-    return static_cast<int>(whole);
+    const auto value = roundedWholeNumber(leadingNumberText(n));  // at most 5 characters: always read
+    if (!value || *value < -32768 || *value > 32767) fail(FailureKind::overflow);
+    return static_cast<int>(*value);
 }
 
 bool isLongRun(std::u16string_view x, int e) {

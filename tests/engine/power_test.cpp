@@ -47,7 +47,10 @@ std::vector<int> range(int first, int last) {
     return v;
 }
 
-const Power kPowers[] = {lz::raisePower, lz::literal::raisePower};
+// The digit-by-digit powers are held against these in the differential test.
+const Power kPowers[] = {lz::raisePower};
+// The progress a run reports does not depend on how its steps are computed.
+const Power kBothPowers[] = {lz::raisePower, lz::literal::raisePower};
 
 std::string power(Power p, const std::string& x, const std::string& n) {
     return lz::toUtf8(p(lz::fromUtf8(x), lz::fromUtf8(n), lz::nullProgress()));
@@ -95,7 +98,7 @@ TEST(RaisePower, LongResults) {
 }
 
 TEST(RaisePower, ExponentOutsideSixteenBitsIsAnOverflow) {
-    for (const Power p : kPowers)
+    for (const Power p : kBothPowers)
         for (const auto* n : {u"99999", u"32768", u"40000"}) {
             RecordingProgress progress;
             try {
@@ -124,7 +127,7 @@ TEST(RaisePower, LongRunsReportEveryStep) {
         {u"12345", u"6", false, 0, {}},             {u"-12345", u"-6", true, 6, range(1, 6)},
         {u"2", u"20.6", true, 21, range(2, 21)},
     };
-    for (const Power p : kPowers)
+    for (const Power p : kBothPowers)
         for (const auto& run : runs) {
             RecordingProgress progress;
             p(run.x, run.n, progress);
@@ -143,7 +146,7 @@ TEST(RaisePower, LongRunsReportEveryStep) {
 
 TEST(RaisePower, StopEndsTheRunAndClosesTheDisplay) {
     const std::pair<const char16_t*, int> runs[] = {{u"30000", 100}, {u"-140", 7}};
-    for (const Power p : kPowers)
+    for (const Power p : kBothPowers)
         for (const auto& [n, stopAt] : runs) {
             RecordingProgress progress(stopAt);
             EXPECT_EQ(p(u"2", n, progress), u"错误：用户终止");

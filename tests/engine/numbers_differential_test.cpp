@@ -1,0 +1,164 @@
+// The GMP paths against the digit-by-digit definitions, on random operands
+// and on every power the edge-case lists name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/numbers_fast.h"
+#include "engine/numbers_literal.h"
+#include "engine/power.h"
+#include "engine/text.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomPairs = 20'000;
+constexpr bool kSlowBuild = true;
+#else
+constexpr int kRandomPairs = 1'000'000;
+constexpr bool kSlowBuild = false;
+#endif
+
+// LZCALC_TEST_SEED repeats a failed run.
+unsigned testSeed() {
+    if (const char* fixed = std::getenv("LZCALC_TEST_SEED")) return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    return std::random_device{}();
+}
+
+class OperandMaker {
+public:
+    explicit OperandMaker(unsigned seed) : random_(seed) {}
+
+    int chance() { return pick(0, 99); }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    // Mostly short, so that the digit-by-digit division stays affordable.
+    std::size_t length() {
+        const int c = pick(0, 9999);
+        if (c < 9700) return static_cast<std::size_t>(pick(1, 15));
+        if (c < 9997) return static_cast<std::size_t>(pick(16, 200));
+        return static_cast<std::size_t>(pick(201, 2000));
+    }
+
+    std::u16string digits(std::size_t count) {
+        std::u16string s;
+        const int shape = chance();
+        while (s.size() < count) {
+            if (shape < 15 && chance() < 30) {
+                s.append(std::min<std::size_t>(count - s.size(), static_cast<std::size_t>(pick(1, 30))),
+                         chance() < 50 ? u'9' : u'0');  // runs of 9s and 0s
+            } else {
+                s += static_cast<char16_t>(u'0' + pick(0, 9));
+            }
+        }
+        if (chance() < 10) s.insert(0, static_cast<std::size_t>(pick(1, 4)), u'0');  // leading zeros
+        return s;
+    }
+
+    std::u16string number() {
+        const int special = chance();
+        if (special < 2) return u"0";
+        if (special < 3) return u"-0.000";
+        std::u16string s = digits(length());
+        const int point = chance();
+        if (point < 25) s.insert(0, 1, u'.');
+        else if (point < 30) s += u'.';
+        else if (point < 65) s.insert(static_cast<std::size_t>(pick(0, static_cast<int>(s.size()))), 1, u'.');
+        if (point >= 25 && point < 65 && chance() < 20) s.append(static_cast<std::size_t>(pick(1, 5)), u'0');
+        if (chance() < 30) s.insert(0, 1, u'-');
+        if (chance() < 2) s = u"  " + s + u" ";
+        return s;
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+std::string shown(const std::u16string& s) {
+    const std::string text = lz::toUtf8(s);
+    return text.size() <= 120 ? text : text.substr(0, 60) + "…(" + std::to_string(text.size()) + ")…" + text.substr(text.size() - 40);
+}
+
+TEST(NumbersDifferential, GmpMatchesDigitByDigitOnRandomOperands) {
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    for (int i = 0; i < kRandomPairs; ++i) {
+        const std::u16string a = maker.number();
+        std::u16string b = maker.number();
+        const auto product = lz::fast::multiplyNumbers(a, b);
+        ASSERT_TRUE(product.has_value()) << "seed " << seed << ": " << shown(a) << " * " << shown(b);
+        const auto literalProduct = lz::literal::multiplyNumbers(a, b);
+        ASSERT_EQ(*product, literalProduct) << "seed " << seed << ", pair " << i << ": " << shown(a) << " * "
+                                            << shown(b) << "\n gmp " << shown(*product) << "\n literal "
+                                            << shown(literalProduct);
+
+        // One dividend in five is a multiple of the divisor, so the quotient is exact.
+        const std::u16string dividend = maker.chance() < 20 ? literalProduct : a;
+        const auto quotient = lz::fast::divideNumbers(dividend, b);
+        ASSERT_TRUE(quotient.has_value()) << "seed " << seed << ": " << shown(dividend) << " / " << shown(b);
+        const auto literalQuotient = lz::literal::divideNumbers(dividend, b);
+        ASSERT_EQ(*quotient, literalQuotient) << "seed " << seed << ", pair " << i << ": " << shown(dividend)
+                                              << " / " << shown(b) << "\n gmp " << shown(*quotient)
+                                              << "\n literal " << shown(literalQuotient);
+    }
+}
+
+TEST(NumbersDifferential, MalformedOperandsAreLeftToTheDigitOperations) {
+    for (const auto* text : {u"1.2.3", u"1,000", u"--5", u"-", u".", u"5-", u"1 2", u"1e5"}) {
+        EXPECT_FALSE(lz::fast::multiplyNumbers(text, u"2").has_value()) << lz::toUtf8(text);
+        EXPECT_FALSE(lz::fast::divideNumbers(text, u"2").has_value()) << lz::toUtf8(text);
+    }
+    EXPECT_FALSE(lz::fast::multiplyNumbers(u"", u"2").has_value());
+}
+
+struct PowerCase {
+    const char16_t* x;
+    const char16_t* n;
+    bool slowByDigits;  // seconds digit by digit: left out of sanitizer builds
+};
+
+std::u16string ninetyNineDigits() {
+    std::u16string s;
+    for (int i = 0; i < 99; ++i) s += static_cast<char16_t>(u'1' + i % 9);
+    return s;
+}
+
+TEST(NumbersDifferential, PowersMatchDigitByDigit) {
+    const std::u16string base99 = ninetyNineDigits();
+    const PowerCase cases[] = {
+        {u"2", u"10", false},      {u"2", u"-2", false},        {u"-2", u"3", false},
+        {u"-2", u"2", false},      {u"0", u"5", false},         {u"0", u"-1", false},
+        {u"5", u"0", false},       {u"5", u"0.4", false},       {u"4", u"0.5", false},
+        {u"4", u"1.5", false},     {u"4", u"2.5", false},       {u"1.50", u"1", false},
+        {u"1.50", u"3", false},    {u"-0", u"3", false},        {u"0.0", u"-2", false},
+        {u"2.50", u"-7", false},   {u"-0.125", u"-9", false},   {u"0.1", u"-150", false},
+        {u"2", u"21", false},      {u"2", u"20", false},        {u"123456", u"6", false},
+        {u"2", u"-200", false},    {u"3", u"-200", false},      {u"3", u"-204", false},
+        {u"7", u"-50", false},     {u"7", u"-140", false},      {u"1.23456789", u"-120", false},
+        {u"2", u"1000", false},    {u"10", u"29999", true},     {u"10", u"30000", true},
+        {u"2", u"30000", true},    {u"0.5", u"30000", true},    {u"123456789", u"3000", true},
+        {base99.c_str(), u"300", true},
+    };
+    for (const auto& c : cases) {
+        if (kSlowBuild && c.slowByDigits) continue;
+        EXPECT_EQ(lz::raisePower(c.x, c.n, lz::nullProgress()), lz::literal::raisePower(c.x, c.n, lz::nullProgress()))
+            << lz::toUtf8(c.x) << "^" << lz::toUtf8(c.n);
+    }
+}
+
+TEST(NumbersDifferential, PowersMatchDigitByDigitOnRandomBases) {
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    for (int i = 0; i < (kSlowBuild ? 100 : 1000); ++i) {
+        std::u16string x = maker.digits(static_cast<std::size_t>(maker.pick(1, 8)));
+        if (maker.chance() < 50) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
+        if (maker.chance() < 30) x.insert(0, 1, u'-');
+        const auto n = lz::fromUtf8(std::to_string(maker.pick(-40, 60)));
+        ASSERT_EQ(lz::raisePower(x, n, lz::nullProgress()), lz::literal::raisePower(x, n, lz::nullProgress()))
+            << "seed " << seed << ": " << lz::toUtf8(x) << "^" << lz::toUtf8(n);
+    }
+}
+
+}  // namespace
