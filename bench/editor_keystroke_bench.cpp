@@ -1,0 +1,138 @@
+// What one keystroke in the editor costs: the key handler, the new picture
+// and painting the visible lines, on documents from typical to worst.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+#include "controls/chinese_fonts.h"
+#include "controls/qt_services.h"
+#include "model/calculator_state.h"
+#include "model/state_defaults.h"
+#include "window/editor_view.h"
+
+namespace lz {
+namespace {
+
+std::u16string repeatTo(std::u16string_view piece, std::size_t length) {
+    std::u16string line;
+    while (line.size() < length) line += piece;
+    line.resize(length);
+    return line;
+}
+
+// A calculator window's editor area of 800 x 600 pixels on a record.
+class Bench {
+public:
+    explicit Bench(const std::function<std::u16string(int)>& lineText) {
+        state.record = defaultStateRecord(12000, 9000);
+        state.record.keySound = u"没声";
+        state.record.topLine = 480;
+        for (int i = 1; i <= kLineCount; ++i) state.record.lines[static_cast<std::size_t>(i - 1)] = lineText(i);
+        state.rebuildTokenLists();
+        vertical.setRange(1, 998);
+        vertical.setValue(480);
+        horizontal.setRange(0, 10);
+        view.resize(800, 600);
+        view.attach(state, services, QString(), vertical, horizontal);
+        image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // One key through the handler, then the area painted as the screen would.
+    void key(char16_t code) {
+        view.editor()->keyPress(code);
+        view.render(&image);
+    }
+
+    void caretAt(int column, int line) {
+        state.record.caretColumn = column;
+        state.record.caretLine = line;
+        view.editor()->处理光标显示位置();
+        view.editor()->显示();
+    }
+
+    CalculatorState state;
+    QtServices services;
+    QScrollBar vertical{Qt::Vertical};
+    QScrollBar horizontal{Qt::Horizontal};
+    EditorView view;
+    QImage image;
+};
+
+void perKeystroke(benchmark::State& s, int keysPerIteration) {
+    s.counters["per_key"] = benchmark::Counter(
+        keysPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// 1000 lines of about 40 characters, typing in the middle of line 490.
+void typicalDocument(benchmark::State& s) {
+    Bench bench([](int i) {
+        return repeatTo(i % 2 ? u"3＋5×2-Sin(30)/7=2.9012 " : u"12345.678*(9-4)^2+Pjs(1,2,3)=", 40);
+    });
+    bench.caretAt(20, 490);
+    for (auto _ : s) {
+        bench.key(u'7');
+        bench.key(8);
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK(typicalDocument)->Unit(benchmark::kMillisecond);
+
+// Every line 499 characters dense with signs and function names (one more
+// may still be typed), typing at the middle of line 490.
+void worstDocument(benchmark::State& s) {
+    Bench bench([](int) { return repeatTo(u"Sin(1)+Cos(2)*Tan(3)-Log(4)/Abs(5)^Pjs(6,7)÷Ssa(8,9)", 499); });
+    bench.caretAt(250, 490);
+    for (auto _ : s) {
+        bench.key(u'7');
+        bench.key(8);
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK(worstDocument)->Unit(benchmark::kMillisecond);
+
+// A line holding 10^29999 and its 30,000-digit result, the caret at its end.
+void thirtyThousandDigitLine(benchmark::State& s) {
+    Bench bench([](int i) {
+        return i == 490 ? u"10^29999=1" + std::u16string(29999, u'0') : std::u16string(u"1+1=2");
+    });
+    bench.caretAt(30010, 490);
+    for (auto _ : s) {
+        bench.key(u'7');
+        bench.key(8);
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK(thirtyThousandDigitLine)->Unit(benchmark::kMillisecond);
+
+// Scrolling the view one line up and down over that line, painting each time.
+void scrollingOverTheLongLine(benchmark::State& s) {
+    Bench bench([](int i) {
+        return i == 490 ? u"10^29999=1" + std::u16string(29999, u'0') : std::u16string(u"1+1=2");
+    });
+    bench.caretAt(30010, 490);
+    for (auto _ : s) {
+        bench.vertical.setValue(bench.vertical.value() - 1);
+        bench.view.render(&bench.image);
+        bench.vertical.setValue(bench.vertical.value() + 1);
+        bench.view.render(&bench.image);
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK(scrollingOverTheLongLine)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lz
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    lz::registerChineseFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
