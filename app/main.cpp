@@ -1,5 +1,6 @@
 // lzcalc: the calculator window.
 #include <QApplication>
+#include <QPointer>
 #include <QSessionManager>
 
 #include "controls/chinese_fonts.h"
@@ -11,21 +12,29 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
-    // The signal handlers come first, so a signal during start-up already saves.
+
+    // Installed before the window loads: a signal that arrives while a start-up
+    // message box is open ends the program before the window is shown.
+    QPointer<lz::CalculatorWindow> window;
+    bool terminated = false;
     lz::TerminationSignals termination;
-    lz::registerChineseFontSubstitutes();
-
-    lz::QtServices services;
-    lz::CalculatorWindow window(services, lz::findProgramPaths(QApplication::applicationDirPath()));
-
-    QObject::connect(&termination, &lz::TerminationSignals::received, &app, [&window] {
-        window.runCloseStep(false);
+    QObject::connect(&termination, &lz::TerminationSignals::received, &app, [&] {
+        terminated = true;
+        if (window) window->runCloseStep(false);
         QCoreApplication::exit(0);
     });
-    // A logout saves the lines; the session may still be cancelled, so the window stays.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.saveState(false); });
 
-    window.show();
+    lz::registerChineseFontSubstitutes();
+    lz::QtServices services;
+    lz::CalculatorWindow calculator(services,
+                                    lz::findProgramPaths(QApplication::applicationDirPath()));
+    if (terminated) return 0;
+    window = &calculator;
+
+    // A logout saves the lines; the session may still be cancelled, so the window stays.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &calculator,
+                     [&calculator](QSessionManager&) { calculator.saveState(false); });
+
+    calculator.show();
     return app.exec();
 }
