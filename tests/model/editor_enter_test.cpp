@@ -21,6 +21,13 @@ TEST(EditorEnter, EvaluatesTheTextBeforeTheCaretAndOpensALineBelow) {
     EXPECT_EQ(f.host.busyChanges, (std::vector<bool>{true, false}));
 }
 
+TEST(EditorEnter, ChineseWordsAreReplacedAndEvaluated) {
+    EditorFixture f;
+    f.type(u"三加五乘二\r1/3\r");
+    EXPECT_EQ(f.line(1), u"三＋五×二=13");
+    EXPECT_EQ(f.line(2), u"1÷3=0.333333333333333333333333");
+}
+
 TEST(EditorEnter, EvaluatesTrimmedTextButKeepsTheLineAsTyped) {
     struct Case {
         std::u16string line;
