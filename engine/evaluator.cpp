@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxNesting = 256;
 // Formulas that call formulas inside parentheses can multiply the number of
 // nested evaluations without nesting deeply; this bounds one line's work.
-constexpr long kMaxEvaluations = 200000;
+constexpr long kMaxEvaluations = 100000;
 constexpr std::size_t kMaxFractionDigits = 200;
 
 struct Evaluation {

@@ -127,7 +127,8 @@ std::u16string foldCharacters(std::u16string_view text) {
 NameList::NameList(const FormulaStore& formulas) : text_(kBuiltInNameList) {
     int count = formulaCount(formulas);
     for (int i = 1; i <= count; ++i) {
-        text_ += formulaName(formulas[static_cast<std::size_t>(i)]);
+        formulaNames_.push_back(formulaName(formulas[static_cast<std::size_t>(i)]));
+        text_ += formulaNames_.back();
         text_ += u',';
     }
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/formulas.h"
 #include "engine/working_text.h"
@@ -33,9 +34,12 @@ public:
     explicit NameList(const FormulaStore& formulas);
     bool contains(std::u16string_view item) const;
     const std::u16string& text() const { return text_; }
+    // formulaName of entries 1 to formulaCount, in order.
+    const std::vector<std::u16string>& formulaNames() const { return formulaNames_; }
 
 private:
     std::u16string text_;
+    std::vector<std::u16string> formulaNames_;
 };
 
 // The name of a formula entry as the evaluator compares it: its first three

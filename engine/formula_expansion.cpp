@@ -83,13 +83,11 @@ std::u16string bodyOf(std::u16string_view entry) {
 FormulaExpansion expandFormulas(WorkingText& text, const FormulaStore& formulas,
                                 const NameList& names) {
     FormulaExpansion result;
-    int count = formulaCount(formulas);
-    if (count == 0) return result;
-    std::vector<std::u16string> formulaNames;
+    const std::vector<std::u16string>& formulaNames = names.formulaNames();
+    if (formulaNames.empty()) return result;
     std::u16string firstCharacters;
-    for (int i = 1; i <= count; ++i) {
-        formulaNames.push_back(formulaName(formulas[i]));
-        if (!formulaNames.back().empty()) firstCharacters += formulaNames.back()[0];
+    for (const auto& name : formulaNames) {
+        if (!name.empty()) firstCharacters += name[0];
     }
 
     for (std::size_t p = text.size(); p-- > 0;) {
