@@ -56,8 +56,10 @@ std::optional<std::u16string> sumByGmp(const std::vector<std::u16string_view>& f
     // bring the partial sums to the longest fraction.
     std::map<std::size_t, GmpInteger> sumsByFraction;
     GmpInteger term;
+    std::string digits;
     for (const PlainNumber& number : numbers) {
-        const std::string digits = toAscii(number.whole) + toAscii(number.fraction);
+        digits.assign(number.whole.begin(), number.whole.end());
+        digits.append(number.fraction.begin(), number.fraction.end());
         if (digits.empty()) continue;
         term.setDigits(digits, 10);
         mpz_ptr partial = sumsByFraction[number.fraction.size()].get();

@@ -2,9 +2,8 @@
 
 namespace lz {
 
-void GmpInteger::setDigits(std::string_view digits, int base) {
-    const std::string terminated(digits);
-    mpz_set_str(value_, terminated.c_str(), base);
+void GmpInteger::setDigits(const std::string& digits, int base) {
+    mpz_set_str(value_, digits.c_str(), base);
 }
 
 std::string GmpInteger::digits(int base) const {

@@ -18,7 +18,7 @@ public:
     mpz_srcptr get() const { return value_; }
 
     // digits: a non-empty text of digits of the base, no sign.
-    void setDigits(std::string_view digits, int base);
+    void setDigits(const std::string& digits, int base);
     // The magnitude's digits in base 2 to 36, letters in upper case.
     std::string digits(int base) const;
 
