@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
 
     // A logout saves the lines; the session may still be cancelled, so the window stays.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &calculator,
-                     [&calculator](QSessionManager&) { calculator.saveState(false); });
+                     [&calculator](QSessionManager&) { calculator.saveWindowState(false); });
 
     calculator.show();
     return app.exec();

@@ -167,7 +167,7 @@ void CalculatorWindow::applyRecordFont() {
     editor_->setFont(font);
 }
 
-bool CalculatorWindow::saveState(bool interactive) {
+bool CalculatorWindow::saveWindowState(bool interactive) {
     StateRecord& record = state_.record;
     const QFont font = editor_->font();
     record.fontBold = font.bold() ? -1 : 0;
@@ -185,8 +185,11 @@ bool CalculatorWindow::saveState(bool interactive) {
     record.windowWidth = toTwips(place.width());
     record.windowLeft = toTwips(corner.x());
     record.windowTop = toTwips(corner.y());
+    return saveState(interactive);
+}
 
-    const StateSaveResult saved = saveStateFile(paths_.stateFile(), record);
+bool CalculatorWindow::saveState(bool interactive) {
+    const StateSaveResult saved = saveStateFile(paths_.stateFile(), state_.record);
     if (!saved.saved) {
         report(interactive,
                QStringLiteral("无法保存状态文件“%1”：%2").arg(paths_.stateFile(), saved.error),
@@ -205,7 +208,7 @@ bool CalculatorWindow::saveState(bool interactive) {
 void CalculatorWindow::runCloseStep(bool interactive) {
     if (closed_) return;
     closed_ = true;
-    saveState(interactive);
+    saveWindowState(interactive);
 }
 
 void CalculatorWindow::showAbout() {

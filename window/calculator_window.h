@@ -35,12 +35,15 @@ public:
     QScrollBar* horizontalBar() const { return hScroll_; }  // HScroll1
     QLineEdit* hintLine() const { return hint_; }           // Text2
 
-    // Copies the editor font and the window place into the record and writes
-    // the state file. With interactive, a failure or a cut text is told in a
-    // message box; otherwise (a signal, a logout) on standard error.
+    // Writes the live record to the state file as it stands. With interactive,
+    // a failure or a cut text is told in a message box; otherwise (a signal,
+    // a logout) on standard error.
     bool saveState(bool interactive);
 
-    // The close step, run once: saveState and nothing after it.
+    // Copies the editor font and the window place into the record, then saveState.
+    bool saveWindowState(bool interactive);
+
+    // The close step, run once: saveWindowState.
     void runCloseStep(bool interactive);
 
     void showAbout();

@@ -179,6 +179,30 @@ private slots:
         QCOMPARE(services_.messages[0].icon, MessageIcon::Critical);
     }
 
+    // The settings page's save writes the record as it stands: the place stays
+    // as loaded until the close step copies it.
+    void saveStateKeepsTheLoadedPlace() {
+        QVERIFY(saveStateFile(stateFile(), savedRecord()).saved);
+        CalculatorWindow window(services_, paths());
+        window.show();
+        window.resize(500, 400);
+        QVERIFY(window.saveState(true));
+        QCOMPARE(readFile().windowWidth, 6000.0f);
+        QVERIFY(window.saveWindowState(false));
+        QCOMPARE(readFile().windowWidth, 7500.0f);
+        QVERIFY(services_.messages.empty());
+    }
+
+    void tooLongLineIsToldOnceAtTheSave() {
+        CalculatorWindow window(services_, paths());
+        window.show();
+        window.state().record.lines[0] = std::u16string(40000, u'中');
+        window.close();
+        QCOMPARE(services_.messages.size(), std::size_t(1));
+        QCOMPARE(services_.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(readFile().lines[0].size(), std::size_t(32767));
+    }
+
     void closeStepRunsOnce() {
         CalculatorWindow window(services_, paths());
         window.show();
