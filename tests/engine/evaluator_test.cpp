@@ -5,20 +5,10 @@
 #include <random>
 
 #include "engine/text.h"
+#include "tests/engine/expect_evaluation.h"
 
 namespace lz {
 namespace {
-
-struct Case {
-    std::u16string expression;
-    std::u16string expected;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(evaluateExpression(c.expression), c.expected) << toUtf8(c.expression);
-    }
-}
 
 std::u16string repeated(std::u16string_view piece, int times) {
     std::u16string out;
@@ -29,7 +19,7 @@ std::u16string repeated(std::u16string_view piece, int times) {
 const std::u16string kPi = u"3.1415926535897932384626433832795";
 
 TEST(Evaluator, ReducesOperatorsInTheirOrder) {
-    expectAll({
+    expectEvaluations({
         {u"1+2*3", u"7"},
         {u"(1+2)*3", u"9"},
         {u"10/4", u"2.5"},
@@ -43,7 +33,7 @@ TEST(Evaluator, ReducesOperatorsInTheirOrder) {
 }
 
 TEST(Evaluator, ReadsSignsWhereOperandScanningPutsThem) {
-    expectAll({
+    expectEvaluations({
         {u"-3^2", u"9"},       // a leading "-" belongs to the first operand
         {u"2-3^2", u"-7"},
         {u"2*(-3)^2", u"-18"},  // the spliced -3 is read by the product
@@ -57,7 +47,7 @@ TEST(Evaluator, ReadsSignsWhereOperandScanningPutsThem) {
 }
 
 TEST(Evaluator, FoldsChineseAndFullWidthInput) {
-    expectAll({
+    expectEvaluations({
         {u"三加五乘二", u"13"},
         {u"（1＋2）×3", u"9"},
         {u"一点五乘二", u"3"},
@@ -70,7 +60,7 @@ TEST(Evaluator, FoldsChineseAndFullWidthInput) {
 }
 
 TEST(Evaluator, ReplacesConstantsOnlyInTheirContext) {
-    expectAll({
+    expectEvaluations({
         {u"2*pi", u"6.283185307179586476925286766559"},
         {u"e", u"2.718282"},
         {u"PI", kPi},
@@ -82,7 +72,7 @@ TEST(Evaluator, ReplacesConstantsOnlyInTheirContext) {
 }
 
 TEST(Evaluator, RemovesGroupMarksFromOperandsOnly) {
-    expectAll({
+    expectEvaluations({
         {u"1,000*2", u"2000"},
         {u"1'0000+1", u"10001"},
         {u"1,000", u"1,000"},
@@ -92,7 +82,7 @@ TEST(Evaluator, RemovesGroupMarksFromOperandsOnly) {
 TEST(Evaluator, CutsResultsToTwoHundredFractionDigits) {
     const std::u16string thirds = u"0." + std::u16string(200, u'3');
     const std::u16string nines = u"0." + std::u16string(200, u'9');
-    expectAll({
+    expectEvaluations({
         {u"1/3", thirds},
         {u"1/3*3", u"1"},      // the 203-digit quotient times 3
         {u"(1/3)*3", nines},   // the parenthesised part was cut first
@@ -103,7 +93,7 @@ TEST(Evaluator, CutsResultsToTwoHundredFractionDigits) {
 }
 
 TEST(Evaluator, ReturnsErrorTextsExactly) {
-    expectAll({
+    expectEvaluations({
         {u"1/0", u"错误：除数不能为零"},
         {u"(1+2", u"括号错误"},
         {u"((1)", u"括号错误"},
@@ -126,7 +116,7 @@ TEST(Evaluator, ReturnsErrorTextsExactly) {
 }
 
 TEST(Evaluator, ReturnsTextItCannotReduceUnreduced) {
-    expectAll({
+    expectEvaluations({
         {u"", u""},
         {u"1+2)", u"3)"},
         {u"ABC", u"ABC"},

@@ -4,14 +4,12 @@
 
 #include "engine/evaluator.h"
 #include "engine/text.h"
+#include "tests/engine/expect_evaluation.h"
 
 namespace lz {
 namespace {
 
-struct Case {
-    std::u16string expression;
-    std::u16string expected;
-};
+using Case = EvaluationCase;
 
 FormulaStore storeOf(std::initializer_list<std::u16string> entries) {
     FormulaStore store;
@@ -19,13 +17,6 @@ FormulaStore storeOf(std::initializer_list<std::u16string> entries) {
     for (const auto& entry : entries) store[++i] = entry;
     store[0] = fromUtf8(std::to_string(i));
     return store;
-}
-
-void expectAll(const FormulaStore& store, std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(evaluateExpression(c.expression, store, nullProgress()), c.expected)
-            << toUtf8(c.expression);
-    }
 }
 
 std::u16string commas(int n) { return std::u16string(static_cast<std::size_t>(n), u','); }
@@ -53,7 +44,7 @@ TEST(FormulaExpansion, FillsTheBodyWithTheArgumentText) {
 }
 
 TEST(Formulas, EvaluateWithTheDefaultFormulas) {
-    expectAll(defaultFormulas(), {
+    expectEvaluations({
         {u"Ssa3,4", u"6"},
         {u"ssa3,4", u"6"},
         {u"ＳＳＡ３，４", u"6"},
@@ -67,7 +58,7 @@ TEST(Formulas, EvaluateWithTheDefaultFormulas) {
 }
 
 TEST(Formulas, TakeParenthesisedArgumentListsAsOneValue) {
-    expectAll(defaultFormulas(), {
+    expectEvaluations({
         {u"Ssa(3,4)", u"6"},
         {u"Ssa(1+2,4)", u"6"},
         {u"2^Ssa(3,4)", u"64"},
@@ -80,7 +71,7 @@ TEST(Formulas, TakeParenthesisedArgumentListsAsOneValue) {
 
 TEST(Formulas, ReportMissingAndSurplusArguments) {
     const FormulaStore letters = storeOf({u"Alla+z|uses A and Z"});
-    expectAll(defaultFormulas(), {
+    expectEvaluations({
         {u"Ssa3", u"自定函数Ssa的参数错误"},
         {u"Ssa", u"自定函数Ssa的参数错误"},
         {u"Ssa,4", u"SSA,4"},  // a comma cannot begin an argument: no call
@@ -91,10 +82,10 @@ TEST(Formulas, ReportMissingAndSurplusArguments) {
         {u"Ssa3,4" + commas(26), u"自定函数Ssa的参数错误"},
         {u"Ssa(3,4" + commas(25) + u"5)", u"自定函数Ssa的参数错误"},
     });
-    expectAll(letters, {
+    expectEvaluations({
         {u"All1" + commas(25) + u"2", u"3"},
         {u"All1" + commas(24) + u"2", u"自定函数All的参数错误"},
-    });
+    }, letters);
 }
 
 TEST(Formulas, FollowTheStoreAsWritten) {
@@ -107,7 +98,7 @@ TEST(Formulas, FollowTheStoreAsWritten) {
         u"Nbaa+1",  // no description: the body runs to the end
         u"Ssaa*b/2|",
     });
-    expectAll(store, {
+    expectEvaluations({
         {u"Dbl5", u"10"},
         {u"Nes4", u"6"},
         {u"Nep4", u"SSA3,4"},
@@ -115,15 +106,15 @@ TEST(Formulas, FollowTheStoreAsWritten) {
         {u"Eee5", u"自定函数Eee的参数错误"},
         {u"Nba1", u"2"},
         {u"Cyc1", u"CYC1"},  // not in this store
-    });
+    }, store);
     FormulaStore counted = store;
     counted[0] = u"1";
-    expectAll(counted, {{u"Nba1", u"NBA1"}});
+    expectEvaluations({{u"Nba1", u"NBA1"}}, counted);
 }
 
 TEST(Formulas, EndRunawayRecursionWithAnErrorText) {
     const FormulaStore self = storeOf({u"Aaa(AAA1)|calls itself"});
-    expectAll(self, {{u"Aaa1", u"错误：堆栈空间溢出"}});
+    expectEvaluations({{u"Aaa1", u"错误：堆栈空间溢出"}}, self);
 
     // Each formula calls the next one twice: 2^30 evaluations if nothing stopped it.
     auto name = [](int i) {
@@ -138,7 +129,7 @@ TEST(Formulas, EndRunawayRecursionWithAnErrorText) {
     }
     doubling[count] = name(count - 1) + u"a|leaf";
     doubling[0] = fromUtf8(std::to_string(count));
-    expectAll(doubling, {{u"QAU1", u"1024"}, {u"QAA1", u"错误：堆栈空间溢出"}});
+    expectEvaluations({{u"QAU1", u"1024"}, {u"QAA1", u"错误：堆栈空间溢出"}}, doubling);
 }
 
 }  // namespace

@@ -10,23 +10,13 @@
 #include "engine/standard_functions.h"
 #include "engine/statistics.h"
 #include "engine/text.h"
+#include "tests/engine/expect_evaluation.h"
 
 namespace lz {
 namespace {
 
-struct Case {
-    std::u16string expression;
-    std::u16string expected;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        EXPECT_EQ(evaluateExpression(c.expression), c.expected) << toUtf8(c.expression);
-    }
-}
-
 TEST(StandardFunctions, GiveDoublePrecisionValuesInPlainDecimal) {
-    expectAll({
+    expectEvaluations({
         {u"SIN1", u"0.841470984807897"},
         {u"COS0", u"1"},
         {u"TAN1", u"1.5574077246549"},
@@ -54,7 +44,7 @@ TEST(StandardFunctions, GiveDoublePrecisionValuesInPlainDecimal) {
 }
 
 TEST(StandardFunctions, ReadEmptyAndPartlyNumericArguments) {
-    expectAll({
+    expectEvaluations({
         {u"SIN", u"0"},
         {u"SIN+1", u"1"},
         {u"ABS-", u"0"},
@@ -64,7 +54,7 @@ TEST(StandardFunctions, ReadEmptyAndPartlyNumericArguments) {
 }
 
 TEST(StandardFunctions, EvaluateNestedCallsFromTheRight) {
-    expectAll({
+    expectEvaluations({
         {u"SINCOS0", u"0.841470984807897"},
         {u"ABSSGN-3", u"1"},
         {u"2SIN1", u"2SIN1"},  // a digit before a name is no call
@@ -74,7 +64,7 @@ TEST(StandardFunctions, EvaluateNestedCallsFromTheRight) {
 }
 
 TEST(StandardFunctions, ReportDomainAndRangeFailures) {
-    expectAll({
+    expectEvaluations({
         {u"LOG0", u"错误：无效的过程调用或参数"},
         {u"LOG-1", u"错误：无效的过程调用或参数"},
         {u"SQR-1", u"错误：无效的过程调用或参数"},
