@@ -41,5 +41,7 @@ BENCHMARK_CAPTURE(power, 7^-50, u"7", u"-50");
 BENCHMARK_CAPTURE(power, 7^-140, u"7", u"-140")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(power, 2^30000, u"2", u"30000")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(power, 10^29999, u"10", u"29999")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(power, 123456789^3000, u"123456789", u"3000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(power, 1.23456789^-120, u"1.23456789", u"-120")->Unit(benchmark::kMillisecond);
 
 }  // namespace
