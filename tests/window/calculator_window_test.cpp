@@ -1,6 +1,7 @@
 // The calculator window's load and close steps, its layout and the About window.
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -77,6 +78,10 @@ private slots:
             QCOMPARE(r.topLine, 1);
             QCOMPARE(window.size(), QSize(360, 273));  // 5400 x 4100 twips
             QCOMPARE(window.editor()->objectName(), QStringLiteral("Picture1"));
+            // "宋体" is kept as the name and drawn with an installed CJK face.
+            QCOMPARE(window.editor()->font().family(), QStringLiteral("宋体"));
+            QVERIFY2(QFontInfo(window.editor()->font()).family().contains(QStringLiteral("CJK")),
+                     qPrintable(QFontInfo(window.editor()->font()).family()));
             window.show();
             QFile::remove(stateFile());
             window.close();
