@@ -23,9 +23,9 @@ extern "C" void onSignal(int signalNumber) {
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    if (socketPair[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, socketPair) != 0) {
-        return;
-    }
+    // Non-blocking, so the handler never waits on a full socket.
+    constexpr int type = SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK;
+    if (socketPair[0] < 0 && ::socketpair(AF_UNIX, type, 0, socketPair) != 0) return;
     notifier_ = new QSocketNotifier(socketPair[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
     struct sigaction action = {};
