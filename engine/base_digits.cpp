@@ -4,11 +4,11 @@
 
 namespace lz {
 
-char16_t digitCharacter(int value) {
+char16_t baseDigitCharacter(int value) {
     return static_cast<char16_t>(value < 10 ? u'0' + value : u'A' + (value - 10));
 }
 
-int digitValue(char16_t c) {
+int baseDigitValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;

@@ -22,7 +22,7 @@ bool isDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // character order, comes back as it is; only 10 to 15 become A to F.
 std::u16string shortNumeral(std::u16string digits) {
     if (digits.size() == 2 && digits[0] == u'1' && digits[1] >= u'0' && digits[1] <= u'5')
-        return std::u16string(1, digitCharacter(10 + (digits[1] - u'0')));
+        return std::u16string(1, baseDigitCharacter(10 + (digits[1] - u'0')));
     return digits;
 }
 
@@ -67,7 +67,7 @@ std::u16string fromBase(std::u16string_view arguments, int base, bool gmpAllowed
     return withFailurePrefix(decimalText(base) + u"进制逆转换错误", [&]() -> std::u16string {
         checkLength(arguments.size());
         const bool numeralOfBase = std::ranges::all_of(arguments, [base](char16_t c) {
-            const int digit = digitValue(c);
+            const int digit = baseDigitValue(c);
             return digit >= 0 && digit < base;
         });
         if (gmpAllowed && numeralOfBase) return valueByGmp(arguments, base);

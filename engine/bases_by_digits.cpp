@@ -20,7 +20,7 @@ std::u16string numeralByLongDivision(std::u16string_view digits, int base) {
             quotient += static_cast<char16_t>(u'0' + remainder / base);
             remainder %= base;
         }
-        numeral += digitCharacter(remainder);
+        numeral += baseDigitCharacter(remainder);
         const std::size_t firstNonZero = quotient.find_first_not_of(u'0');
         quotient.erase(0, std::min(firstNonZero, quotient.size() - 1));
         dividend = std::move(quotient);
@@ -48,7 +48,7 @@ std::u16string valueByPlaceValues(std::u16string_view numeral, int base) {
     std::u16string value = u"0";
     std::u16string placeValue;
     for (std::size_t i = 0; i < numeral.size(); ++i) {
-        const int digit = digitValue(numeral[i]);
+        const int digit = baseDigitValue(numeral[i]);
         if (digit < 0 || digit >= base) return baseMessage(base);
         if (i == 0) {
             placeValue = power(baseText, numeral.size() - 1);
