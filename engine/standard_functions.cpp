@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/ascii_text.h"
 #include "engine/failure.h"
+#include "engine/number_reading.h"
 #include "engine/numbers.h"
 
 namespace lz {
 namespace {
-
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 double checkedResult(double v) {
     if (std::isnan(v)) fail(FailureKind::invalidArgument);
@@ -32,21 +32,13 @@ bool isStandardFunction(std::u16string_view name) {
 }
 
 double readLeadingNumber(std::u16string_view text) {
-    std::size_t i = 0;
-    bool negative = i < text.size() && text[i] == u'-';
-    if (negative) ++i;
-    std::string whole, fraction;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c == u'.' && !point) {
-            point = true;
-        } else if (!isDigit(c)) {
-            break;
-        } else {
-            (point ? fraction : whole) += static_cast<char>(c);
-        }
-    }
+    std::u16string_view number = leadingNumberText(text);
+    bool negative = number.starts_with(u'-');
+    if (negative) number.remove_prefix(1);
+    std::size_t point = number.find(u'.');
+    std::string whole = toAscii(number.substr(0, point));
+    std::string fraction =
+        point == std::u16string_view::npos ? std::string() : toAscii(number.substr(point + 1));
     // Always a digit on both sides of the point, so "", "-" and "." read as 0.
     std::string ascii = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction + "0";
     double value = 0;
