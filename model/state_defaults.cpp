@@ -34,7 +34,9 @@ void clampWindowPlace(StateRecord& r, float screenWidthTwips, float screenHeight
 
 void clampView(StateRecord& r) {
     if (r.topLine <= 0) r.topLine = 1;
+    if (r.topLine > kLineCount) r.topLine = kLineCount;
     if (r.scrollColumn < 0) r.scrollColumn = 0;
+    if (r.scrollColumn > kMaxScrollColumn) r.scrollColumn = kMaxScrollColumn;
     if (r.caretColumn <= 0) r.caretColumn = 1;
     if (r.caretLine <= 0) r.caretLine = 1;
     if (r.caretLine > kLineCount) r.caretLine = kLineCount;

@@ -80,6 +80,7 @@ TEST(StateDefaults, ViewClamps) {
         {-5, -5, -5, -5, 1, 0, 1, 1},
         {998, 40, 600, 1000, 998, 40, 600, 1000},  // in range: unchanged, column not limited
         {1, 0, 1, 1001, 1, 0, 1, 1000},
+        {2147483647, 2147483647, 2147483647, 2147483647, 1000, kMaxScrollColumn, 2147483647, 1000},
     };
     for (const Case& c : cases) {
         StateRecord r;
