@@ -1,6 +1,7 @@
 #include "model/editor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/evaluator.h"
 #include "model/input_replacement.h"
@@ -94,7 +95,8 @@ bool Editor::handOffToDialog(const std::u16string& name) {
     if (argumentText != old.text) {
         *line = leftPart(*line, record_.caretColumn - 1LL) + argumentText +
                 partFrom(*line, record_.caretColumn + static_cast<long long>(old.length));
-        record_.caretColumn += static_cast<std::int32_t>(argumentText.size());
+        record_.caretColumn = static_cast<std::int32_t>(std::min<long long>(
+            record_.caretColumn + static_cast<long long>(argumentText.size()), INT32_MAX));
         处理光标显示位置();
         显示();
     }
@@ -144,7 +146,7 @@ void Editor::typeCharacter(char16_t& code) {
     } else {
         *line = leftPart(*line, record_.caretColumn - 1LL) + code + partFrom(*line, record_.caretColumn);
     }
-    ++record_.caretColumn;
+    if (record_.caretColumn < INT32_MAX) ++record_.caretColumn;
 }
 
 void Editor::commonEnding(char16_t code) {

@@ -143,6 +143,11 @@ int lastShownLine(const EditorMetrics& metrics, int topLine) {
                                                        : kLineCount;
 }
 
+int scrollOffset(const StateRecord& record) {
+    constexpr long long limit = 1LL << 29;
+    return static_cast<int>(std::clamp(record.scrollColumn * 5LL, -limit, limit));
+}
+
 int caretOffset(const StateRecord& record, const EditorSurface& surface) {
     const auto& line = lineAt(record, record.caretLine);
     const auto before = static_cast<std::size_t>(
@@ -158,7 +163,7 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
     const EditorMetrics m = editorMetrics(surface);
     const int d = m.lineHeight;
     const int letterHeight = surface.letterHeight();
-    const int x0 = 3 - record.scrollColumn * 5;
+    const int x0 = 3 - scrollOffset(record);
     const TokenIndex tokens(operatorTokens, functionTokens);
     Picture picture;
     DrawOp background;
@@ -194,8 +199,10 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
 
-    const int caretTop = d * (record.caretLine - topLine);
-    picture.caret = {caretOffset(record, surface) - record.scrollColumn * 5 + 2, caretTop,
+    constexpr long long limit = 1LL << 29;
+    const int caretTop = static_cast<int>(
+        std::clamp(static_cast<long long>(d) * (record.caretLine - static_cast<long long>(topLine)), -limit, limit));
+    picture.caret = {caretOffset(record, surface) - scrollOffset(record) + 2, caretTop,
                      caretTop + d};
     return picture;
 }

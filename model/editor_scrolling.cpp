@@ -49,7 +49,7 @@ void Editor::处理光标显示位置() {
         setBar(ports_.verticalBar, record_.caretLine - m.visibleLines + 1, true);
     }
     const int x = caretOffset(record_, ports_.surface);
-    const int scrolled = record_.scrollColumn * 5;
+    const int scrolled = scrollOffset(record_);
     if (x < scrolled) {
         setBar(ports_.horizontalBar, x / 5, true);
     } else if (x > m.textWidth + scrolled) {

@@ -190,3 +190,23 @@ TEST(ScrollNotifications, RedrawOnlyWhenTheUserScrolls) {
 
 }  // namespace
 }  // namespace lz::testing
+
+namespace lz::testing {
+namespace {
+
+// Values only a damaged state file holds: the picture stays computable.
+TEST(EditorLayout, SurvivesViewFieldsFromADamagedFile) {
+    EditorFixture f;
+    f.setLine(1, u"1+1");
+    f.record().scrollColumn = INT32_MAX;
+    f.record().topLine = INT32_MAX;
+    f.caretAt(INT32_MAX, 1000);
+    f.editor.显示();
+    f.editor.处理光标显示位置();
+    f.type(u"2");
+    EXPECT_EQ(f.line(1000), u"2");
+    EXPECT_EQ(f.record().caretColumn, INT32_MAX);
+}
+
+}  // namespace
+}  // namespace lz::testing
