@@ -40,8 +40,12 @@ test-asan:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+# Google Benchmarks of the engine and of a keystroke in the editor (offscreen),
+# then lzcalc-eval against GNU bc.
 bench: build
 	$(RELEASE_DIR)/bench/engine_bench
+	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/editor_bench
+	bench/compare-bc $(RELEASE_DIR)/cli/lzcalc-eval
 
 clean:
 	rm -rf build
