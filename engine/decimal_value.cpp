@@ -1,5 +1,7 @@
 #include "engine/decimal_value.h"
 
+#include <algorithm>
+
 #include "engine/ascii_text.h"
 #include "engine/failure.h"
 #include "engine/number_reading.h"
@@ -9,6 +11,82 @@ namespace lz {
 
 namespace {
 constexpr unsigned long kExtraQuotientDigits = 203;
+constexpr unsigned long kTenToThe19 = 10'000'000'000'000'000'000UL;
+
+// The trailing decimal zeros of a non-zero magnitude, counted up to limit.
+// Read 19 digits at a time from one-word remainders: dividing by growing
+// powers of ten (mpz_remove) costs far more on long quotients.
+std::size_t trailingDecimalZeros(mpz_srcptr magnitude, std::size_t limit) {
+    std::size_t zeros = 0;
+    GmpInteger rest;
+    mpz_srcptr current = magnitude;
+    while (zeros < limit) {
+        unsigned long low = mpz_tdiv_ui(current, kTenToThe19);
+        if (low != 0) {
+            for (; low % 10 == 0; low /= 10) ++zeros;
+            break;
+        }
+        zeros += 19;
+        mpz_divexact_ui(rest.get(), current, kTenToThe19);
+        current = rest.get();
+    }
+    return zeros < limit ? zeros : limit;
+}
+// The factors 5 in a non-zero value, counted up to limit.
+std::size_t factorsOfFive(mpz_srcptr value, std::size_t limit) {
+    GmpInteger rest;
+    mpz_srcptr current = value;
+    std::size_t count = 0;
+    while (count < limit && mpz_divisible_ui_p(current, 5)) {
+        mpz_divexact_ui(rest.get(), current, 5);
+        current = rest.get();
+        ++count;
+    }
+    return count;
+}
+
+// Drops the trailing fraction zeros of quotient, where
+// quotient * divisor = dividend * 10^scale + shortfall and 0 <= shortfall < divisor.
+// The factors 2 are read off the low bits. The factors 5 follow from the
+// short numbers: modulo 5^scale, quotient * divisor is the shortfall, and an
+// exact quotient is dividend * 10^scale / divisor. This spares passes over a
+// long quotient (counting its zeros digit by digit costs one pass per 19).
+void dropQuotientTrailingZeros(mpz_ptr quotient, std::size_t& fraction, mpz_srcptr shortfall,
+                               mpz_srcptr dividend, mpz_srcptr divisor, std::size_t scale) {
+    if (fraction == 0 || mpz_odd_p(quotient)) return;
+    if (mpz_sgn(quotient) == 0) {
+        fraction = 0;
+        return;
+    }
+    // scale is at least 203 and exceeds the factors 5 of any divisor of 100 digits.
+    const std::size_t fivesInDivisor = factorsOfFive(divisor, scale);
+    std::size_t fives = 0;
+    if (mpz_sgn(shortfall) == 0) {
+        fives = factorsOfFive(dividend, fraction) + scale - fivesInDivisor;
+    } else {
+        const std::size_t inShortfall = factorsOfFive(shortfall, scale);
+        if (inShortfall >= scale || fivesInDivisor >= scale) {
+            dropTrailingFractionZeros(quotient, fraction);
+            return;
+        }
+        fives = inShortfall - fivesInDivisor;
+    }
+    const std::size_t zeros = std::min({mpz_scan1(quotient, 0), fives, fraction});
+    if (zeros == 0) return;
+    GmpInteger power;
+    mpz_ui_pow_ui(power.get(), 10, zeros);
+    mpz_divexact(quotient, quotient, power.get());
+    fraction -= zeros;
+}
+
+// 5^203, worked out once.
+mpz_srcptr fiveToTheExtraDigits() {
+    static const struct Power {
+        GmpInteger value;
+        Power() { mpz_ui_pow_ui(value.get(), 5, kExtraQuotientDigits); }
+    } power;
+    return power.value.get();
+}
 }  // namespace
 
 bool readDecimal(std::u16string_view text, DecimalValue& value) {
@@ -32,18 +110,13 @@ void dropTrailingFractionZeros(mpz_ptr magnitude, std::size_t& fraction) {
         return;
     }
     // Cheap test first: a multiple of 10 is even.
-    if (!mpz_even_p(magnitude) || !mpz_divisible_ui_p(magnitude, 10)) return;
-    GmpInteger ten;
-    mpz_set_ui(ten.get(), 10);
-    const std::size_t removed = mpz_remove(magnitude, magnitude, ten.get());
-    if (removed > fraction) {
-        GmpInteger restore;
-        mpz_ui_pow_ui(restore.get(), 10, removed - fraction);
-        mpz_mul(magnitude, magnitude, restore.get());
-        fraction = 0;
-    } else {
-        fraction -= removed;
-    }
+    if (!mpz_even_p(magnitude)) return;
+    const std::size_t removed = trailingDecimalZeros(magnitude, fraction);
+    if (removed == 0) return;
+    GmpInteger power;
+    mpz_ui_pow_ui(power.get(), 10, removed);
+    mpz_divexact(magnitude, magnitude, power.get());
+    fraction -= removed;
 }
 
 std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool negative) {
@@ -92,12 +165,24 @@ void divideAsLongDivision(mpz_ptr quotient, std::size_t& quotientFraction, mpz_s
         shift = divisor.fraction > dividendFraction ? divisor.fraction - dividendFraction : 0;
         scaledFraction = dividendFraction > divisor.fraction ? dividendFraction - divisor.fraction : 0;
     }
-    GmpInteger scaled, remainder;
-    mpz_ui_pow_ui(scaled.get(), 10, shift + kExtraQuotientDigits);
-    mpz_mul(scaled.get(), scaled.get(), dividend);
-    mpz_tdiv_qr(quotient, remainder.get(), scaled.get(), divisor.magnitude.get());
-    if (mpz_sgn(remainder.get()) != 0) mpz_add_ui(quotient, quotient, 1);
+    // dividend * 10^(shift + 203), as a multiplication by a power of five and a
+    // binary shift: the shorter factor makes the steps of a long power cheaper.
+    GmpInteger scaled;
+    mpz_mul(scaled.get(), dividend, fiveToTheExtraDigits());
+    if (shift > 0) {
+        GmpInteger fiveToTheShift;
+        mpz_ui_pow_ui(fiveToTheShift.get(), 5, shift);
+        mpz_mul(scaled.get(), scaled.get(), fiveToTheShift.get());
+    }
+    mpz_mul_2exp(scaled.get(), scaled.get(), shift + kExtraQuotientDigits);
+    // Magnitudes are not negative, so rounding towards +infinity is the
+    // long division's rounding up of an inexact last digit.
+    GmpInteger shortfall;
+    mpz_cdiv_qr(quotient, shortfall.get(), scaled.get(), divisor.magnitude.get());
+    mpz_neg(shortfall.get(), shortfall.get());
     quotientFraction = scaledFraction + kExtraQuotientDigits;
+    dropQuotientTrailingZeros(quotient, quotientFraction, shortfall.get(), dividend,
+                              divisor.magnitude.get(), shift + kExtraQuotientDigits);
 }
 
 }  // namespace lz

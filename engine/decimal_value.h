@@ -36,7 +36,7 @@ std::size_t decimalDigitCount(mpz_srcptr magnitude);
 // by a divisor written with divisorFraction digits after its point (when it
 // has one): the divisor made whole, the quotient carried to 203 digits beyond
 // the scaled dividend's fraction and rounded up in its last digit when the
-// remainder is not zero. The divisor is not zero.
+// remainder is not zero, trailing fraction zeros dropped. The divisor is not zero.
 void divideAsLongDivision(mpz_ptr quotient, std::size_t& quotientFraction, mpz_srcptr dividend,
                           std::size_t dividendFraction, const DecimalValue& divisor);
 

@@ -18,6 +18,8 @@ bool isArgumentCharacter(char16_t c, bool hexLetters) {
 // The built-in name that starts at p, or an empty view.
 std::u16string_view builtInNameAt(const WorkingText& text, std::size_t p) {
     if (p + 3 > text.size()) return {};
+    // Every name starts with a capital; digit runs of long results end here.
+    if (text[p] < u'A' || text[p] > u'Z') return {};
     const char16_t key[3] = {text[p], text[p + 1], text[p + 2]};
     for (std::size_t at = 0; at + 3 < kBuiltInNameList.size(); at += 4) {
         std::u16string_view name = kBuiltInNameList.substr(at, 3);

@@ -60,7 +60,6 @@ std::u16string negativePower(const PowerRun& run, const DecimalValue& x) {
         divideAsLongDivision(quotient.get(), r.fraction, r.magnitude.get(), r.fraction, x);
         mpz_swap(r.magnitude.get(), quotient.get());
         r.negative = r.negative != x.negative;
-        dropTrailingFractionZeros(r.magnitude.get(), r.fraction);
         if (tooLong(r)) return std::u16string(kPowerTooLongText);
     }
     return text(r);

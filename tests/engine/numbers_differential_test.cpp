@@ -140,6 +140,15 @@ TEST(NumbersDifferential, PowersMatchDigitByDigit) {
         {u"2", u"1000", false},    {u"10", u"29999", true},     {u"10", u"30000", true},
         {u"2", u"30000", true},    {u"0.5", u"30000", true},    {u"123456789", u"3000", true},
         {base99.c_str(), u"300", true},
+        // Quotients ending in zeros: divisors rich in factors 2 and 5, exact
+        // and inexact steps, divisors with a point.
+        {u"0.0625", u"-30", false},  {u"3.2", u"-25", false},    {u"12.5", u"-40", false},
+        {u"6.25", u"-35", false},    {u"0.15", u"-40", false},   {u"-0.35", u"-33", false},
+        {u"95367431640625", u"-12", false},  {u"1048576", u"-12", false},  {u"7812500", u"-12", false},
+        {u"2037035976334486086268445688409378161051468393665936250636140449354381299763336706183397376",
+         u"-3", false},
+        {u"71746481373430634031294954664443705921549411424077607513961896135157303433516062796115875244140625",
+         u"-3", false},
     };
     for (const auto& c : cases) {
         if (kSlowBuild && c.slowByDigits) continue;
