@@ -43,7 +43,6 @@ public:
         } else {
             for (const auto& text : lz::cli::resultLines(result)) std::cout << text << '\n';
         }
-        std::cout.flush();
     }
 
     bool anyError() const { return anyError_; }
@@ -90,10 +89,16 @@ int main(int argc, char** argv) {
 
     Evaluator evaluator(options, formulas);
     if (options.expressions.empty()) {
+        // Answers are written out whenever no further input is waiting: a caller
+        // that sends one line and waits gets its answer at once, while a file of
+        // many lines is written in large blocks rather than a write per line.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             evaluator.run(line);
+            if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
         }
     } else {
         for (const auto& expression : options.expressions) evaluator.run(expression);
