@@ -42,16 +42,37 @@ void WorkingText::replace(std::size_t pos, std::size_t count, std::u16string_vie
     gapStart_ += value.size();
 }
 
+namespace {
+
+// The first index in [from, end) of data holding one of chars, or end. A plain
+// loop with the one or two signs the stages look for in registers: long digit
+// runs are crossed several times per evaluation.
+std::size_t firstOf(const char16_t* data, std::size_t from, std::size_t end, std::u16string_view chars) {
+    if (chars.size() == 1) {
+        const char16_t only = chars[0];
+        while (from < end && data[from] != only) ++from;
+        return from;
+    }
+    if (chars.size() == 2) {
+        const char16_t first = chars[0], second = chars[1];
+        while (from < end && data[from] != first && data[from] != second) ++from;
+        return from;
+    }
+    while (from < end && chars.find(data[from]) == std::u16string_view::npos) ++from;
+    return from;
+}
+
+}  // namespace
+
 std::size_t WorkingText::findFirstOf(std::u16string_view chars, std::size_t from) const {
     if (from < gapStart_) {
-        std::u16string_view before(buffer_.data(), gapStart_);
-        std::size_t at = before.find_first_of(chars, from);
-        if (at != std::u16string_view::npos) return at;
+        std::size_t at = firstOf(buffer_.data(), from, gapStart_, chars);
+        if (at < gapStart_) return at;
         from = gapStart_;
     }
-    std::u16string_view after(buffer_.data() + gapEnd_, buffer_.size() - gapEnd_);
-    std::size_t at = after.find_first_of(chars, from - gapStart_);
-    return at == std::u16string_view::npos ? npos : gapStart_ + at;
+    const std::size_t end = buffer_.size();
+    std::size_t at = firstOf(buffer_.data(), from + (gapEnd_ - gapStart_), end, chars);
+    return at < end ? at - (gapEnd_ - gapStart_) : npos;
 }
 
 bool WorkingText::startsWithAt(std::size_t pos, std::u16string_view text) const {
