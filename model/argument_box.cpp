@@ -1,23 +1,11 @@
 #include "model/argument_box.h"
 
+#include "model/line_text.h"
+
 #include <string>
 #include <vector>
 
 namespace lz {
-namespace {
-
-std::vector<std::u16string_view> splitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        const auto lineBreak = text.find(u"\r\n", start);
-        lines.push_back(text.substr(start, lineBreak - start));
-        if (lineBreak == std::u16string_view::npos) return lines;
-        start = lineBreak + 2;
-    }
-}
-
-}  // namespace
 
 std::u16string argumentHeading(std::u16string_view request) {
     const std::u16string name(request.substr(0, 3));
@@ -42,7 +30,7 @@ std::u16string argumentBoxText(std::u16string_view argumentText) {
 std::u16string argumentCountLabel(std::u16string_view boxText) {
     int count = 0;
     if (!boxText.empty()) {
-        for (const auto line : splitLines(boxText)) count += line.empty() ? 0 : 1;
+        for (const auto line : splitAtLineBreaks(boxText)) count += line.empty() ? 0 : 1;
     }
     const std::string digits = std::to_string(count);
     return u"现有 " + std::u16string(digits.begin(), digits.end()) + u" 个参数";
@@ -50,7 +38,7 @@ std::u16string argumentCountLabel(std::u16string_view boxText) {
 
 std::u16string acceptedArguments(std::u16string_view boxText) {
     std::u16string joined;
-    for (const auto line : splitLines(boxText)) {
+    for (const auto line : splitAtLineBreaks(boxText)) {
         if (line.empty()) continue;
         if (!joined.empty()) joined += u',';
         joined += line;

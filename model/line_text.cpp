@@ -86,4 +86,15 @@ bool hasSelection(const StateRecord& record) {
     return record.selStartColumn >= 1 && record.selStartLine >= 1;
 }
 
+std::vector<std::u16string_view> splitAtLineBreaks(std::u16string_view text) {
+    std::vector<std::u16string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const auto lineBreak = text.find(u"\r\n", start);
+        pieces.push_back(text.substr(start, lineBreak - start));
+        if (lineBreak == std::u16string_view::npos) return pieces;
+        start = lineBreak + 2;
+    }
+}
+
 }  // namespace lz

@@ -3,6 +3,7 @@
 // the end of a line; every helper clamps instead of failing.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/state_record.h"
 
@@ -28,5 +29,7 @@ std::u16string foldForColouring(std::u16string_view text);
 // ASCII letters upper-cased.
 std::u16string upperAscii(std::u16string_view text);
 bool hasSelection(const StateRecord& record);
+// The pieces of text between CR LF pairs (one piece when there is none).
+std::vector<std::u16string_view> splitAtLineBreaks(std::u16string_view text);
 
 }  // namespace lz

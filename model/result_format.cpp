@@ -53,17 +53,6 @@ std::u16string group(std::u16string_view text, std::size_t size, char16_t mark) 
     return out;
 }
 
-std::vector<std::u16string> splitAtLineBreaks(std::u16string_view text) {
-    std::vector<std::u16string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto lineBreak = text.find(u"\r\n", start);
-        pieces.emplace_back(text.substr(start, lineBreak - start));
-        if (lineBreak == std::u16string_view::npos) return pieces;
-        start = lineBreak + 2;
-    }
-}
-
 }  // namespace
 
 ResultSettings resultSettingsOf(const StateRecord& record) {
@@ -89,9 +78,9 @@ void insertResult(StateRecord& record, std::u16string_view formatted) {
     std::u16string& line = *lineSlot(record, caretLine);
     const std::u16string before = leftPart(line, record.caretColumn - 1LL);
     const std::u16string after = partFrom(line, record.caretColumn);
-    const auto pieces = formatted.empty() ? std::vector<std::u16string>{}
+    const auto pieces = formatted.empty() ? std::vector<std::u16string_view>{}
                                           : splitAtLineBreaks(formatted);
-    line = before + u"=" + (pieces.empty() ? std::u16string{} : pieces.front());
+    line = before + u"=" + (pieces.empty() ? std::u16string{} : std::u16string(pieces.front()));
     record.caretLine = caretLine;
     if (caretLine == kLineCount) {
         record.caretColumn = static_cast<std::int32_t>(line.size()) + 1;
