@@ -29,28 +29,32 @@ std::u16string* lineSlot(StateRecord& record, long long n) {
     return &record.lines[static_cast<std::size_t>(n - 1)];
 }
 
+namespace {
+
+using LineIterator = std::array<std::u16string, kLineCount>::iterator;
+
+void clearLines(LineIterator first, LineIterator last) {
+    std::for_each(first, last, [](std::u16string& line) { line.clear(); });
+}
+
+}  // namespace
+
 void moveLinesDown(StateRecord& record, int from, int count) {
     if (count <= 0 || from < 1 || from > kLineCount) return;
     auto& lines = record.lines;
     const auto first = lines.begin() + (from - 1);
-    if (count >= kLineCount - from + 1) {
-        std::for_each(first, lines.end(), [](std::u16string& line) { line.clear(); });
-        return;
-    }
+    if (count >= kLineCount - from + 1) return clearLines(first, lines.end());
     std::move_backward(first, lines.end() - count, lines.end());
-    std::for_each(first, first + count, [](std::u16string& line) { line.clear(); });
+    clearLines(first, first + count);
 }
 
 void moveLinesUp(StateRecord& record, int from, int count) {
     if (count <= 0 || from < 1 || from > kLineCount) return;
     auto& lines = record.lines;
     const auto first = lines.begin() + (from - 1);
-    if (count >= kLineCount - from + 1) {
-        std::for_each(first, lines.end(), [](std::u16string& line) { line.clear(); });
-        return;
-    }
+    if (count >= kLineCount - from + 1) return clearLines(first, lines.end());
     std::move(first + count, lines.end(), first);
-    std::for_each(lines.end() - count, lines.end(), [](std::u16string& line) { line.clear(); });
+    clearLines(lines.end() - count, lines.end());
 }
 
 std::u16string trimBlanks(std::u16string_view text) {
