@@ -5,21 +5,21 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 ASAN_DIR := build/asan
 
-.PHONY: deps build run test test-main test-asan bench clean
+.PHONY: deps configure-release build run test test-main test-asan bench clean
 
 deps:
 	@tools/install-deps
 
-build: deps
+configure-release: deps
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+
+build: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-run: build
-	@if [ -x $(RELEASE_DIR)/app/lzcalc ]; then \
-	  exec $(RELEASE_DIR)/app/lzcalc; \
-	else \
-	  exec $(RELEASE_DIR)/cli/lzcalc-eval; \
-	fi
+# Only the two programs, so that the first start does not wait for tests.
+run: configure-release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target lzcalc lzcalc-eval
+	$(RELEASE_DIR)/app/lzcalc
 
 # Every test, headless: an optimised build with assertions, then the engine
 # and model under AddressSanitizer and UndefinedBehaviorSanitizer.
