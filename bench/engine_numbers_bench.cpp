@@ -43,5 +43,8 @@ BENCHMARK_CAPTURE(power, 2^30000, u"2", u"30000")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(power, 10^29999, u"10", u"29999")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(power, 123456789^3000, u"123456789", u"3000")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(power, 1.23456789^-120, u"1.23456789", u"-120")->Unit(benchmark::kMillisecond);
+// Exact steps: short new digits each step, a long quotient after thousands of them.
+BENCHMARK_CAPTURE(power, 2^-9999, u"2", u"-9999")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(power, 0.001^-9999, u"0.001", u"-9999")->Unit(benchmark::kMillisecond);
 
 }  // namespace

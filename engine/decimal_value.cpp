@@ -1,6 +1,7 @@
 #include "engine/decimal_value.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ascii_text.h"
 #include "engine/failure.h"
@@ -10,7 +11,6 @@
 namespace lz {
 
 namespace {
-constexpr unsigned long kExtraQuotientDigits = 203;
 constexpr unsigned long kTenToThe19 = 10'000'000'000'000'000'000UL;
 
 // The trailing decimal zeros of a non-zero magnitude, counted up to limit.
@@ -124,29 +124,30 @@ std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool 
     std::string digits(mpz_sizeinbase(magnitude, 10) + 2, '\0');
     mpz_get_str(digits.data(), 10, magnitude);
     digits.resize(digits.find('\0'));
+    std::u16string text;
+    text.reserve(std::max(digits.size(), fraction) + 3);  // room for the sign and "0."
+    text.assign(digits.begin(), digits.end());
+    return tidyDecimalText(std::move(text), fraction, negative);
+}
+
+std::u16string tidyDecimalText(std::u16string digits, std::size_t fraction, bool negative) {
     if (fraction > 0) {
         std::size_t zeros = 0;
-        while (zeros < fraction && zeros < digits.size() && digits[digits.size() - 1 - zeros] == '0') ++zeros;
+        while (zeros < fraction && zeros < digits.size() && digits[digits.size() - 1 - zeros] == u'0') ++zeros;
         digits.resize(digits.size() - zeros);
         fraction -= zeros;
     }
-    std::u16string text;
-    text.reserve(digits.size() + fraction + 3);
-    if (negative) text += u'-';
-    if (fraction == 0) {
-        text.append(digits.begin(), digits.end());
-    } else if (digits.size() <= fraction) {
-        text += u"0.";
-        text.append(fraction - digits.size(), u'0');
-        text.append(digits.begin(), digits.end());
-    } else {
-        const auto point = digits.begin() + static_cast<std::ptrdiff_t>(digits.size() - fraction);
-        text.append(digits.begin(), point);
-        text += u'.';
-        text.append(point, digits.end());
+    // The digits become the text in place: one pass, no second long buffer.
+    std::u16string prefix = negative ? u"-" : u"";
+    if (fraction > 0 && digits.size() <= fraction) {
+        prefix += u"0.";
+        prefix.append(fraction - digits.size(), u'0');
+    } else if (fraction > 0) {
+        digits.insert(digits.size() - fraction, 1, u'.');
     }
-    checkLength(text.size());
-    return text;
+    digits.insert(0, prefix);
+    checkLength(digits.size());
+    return digits;
 }
 
 std::size_t decimalDigitCount(mpz_srcptr magnitude) {
@@ -157,14 +158,15 @@ std::size_t decimalDigitCount(mpz_srcptr magnitude) {
     return mpz_cmpabs(magnitude, lowest.get()) < 0 ? estimate - 1 : estimate;
 }
 
+DivisorScaling divisorMadeWhole(std::size_t dividendFraction, const DecimalValue& divisor) {
+    if (!divisor.hasPoint) return {0, dividendFraction};
+    return {divisor.fraction > dividendFraction ? divisor.fraction - dividendFraction : 0,
+            dividendFraction > divisor.fraction ? dividendFraction - divisor.fraction : 0};
+}
+
 void divideAsLongDivision(mpz_ptr quotient, std::size_t& quotientFraction, mpz_srcptr dividend,
                           std::size_t dividendFraction, const DecimalValue& divisor) {
-    std::size_t shift = 0;  // zeros appended to the dividend to make the divisor whole
-    std::size_t scaledFraction = dividendFraction;
-    if (divisor.hasPoint) {
-        shift = divisor.fraction > dividendFraction ? divisor.fraction - dividendFraction : 0;
-        scaledFraction = dividendFraction > divisor.fraction ? dividendFraction - divisor.fraction : 0;
-    }
+    const auto [shift, scaledFraction] = divisorMadeWhole(dividendFraction, divisor);
     // dividend * 10^(shift + 203), as a multiplication by a power of five and a
     // binary shift: the shorter factor makes the steps of a long power cheaper.
     GmpInteger scaled;

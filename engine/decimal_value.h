@@ -28,9 +28,22 @@ void dropTrailingFractionZeros(mpz_ptr magnitude, std::size_t& fraction);
 // The tidy text of ±magnitude/10^fraction; throws EngineFailure(overflow)
 // beyond 32,767 characters. A zero keeps its sign ("-0").
 std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool negative);
+// The same from the decimal digits of a non-zero magnitude, no leading zeros.
+std::u16string tidyDecimalText(std::u16string digits, std::size_t fraction, bool negative);
 
 // Exact count of decimal digits of a magnitude (1 for 0).
 std::size_t decimalDigitCount(mpz_srcptr magnitude);
+
+// Digits a long division carries beyond the scaled dividend's fraction.
+inline constexpr std::size_t kExtraQuotientDigits = 203;
+
+// A long division writes the divisor without its point: the dividend gains
+// shift zeros and keeps scaledFraction digits after its point.
+struct DivisorScaling {
+    std::size_t shift = 0;
+    std::size_t scaledFraction = 0;
+};
+DivisorScaling divisorMadeWhole(std::size_t dividendFraction, const DecimalValue& divisor);
 
 // quotient/10^quotientFraction = the long division of dividend/10^dividendFraction
 // by a divisor written with divisorFraction digits after its point (when it

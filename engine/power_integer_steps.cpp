@@ -1,6 +1,9 @@
-// The running value of a power kept as a big integer and a fraction count,
-// stepped exactly like the texts would be: each step gives the value and the
+// The running value of a power kept as a big integer (decimal chunks for a
+// divisor of one word) and a fraction count, stepped exactly like the texts would be: each step gives the value and the
 // fraction digits of the tidy text the digit operations would write.
+#include <algorithm>
+
+#include "engine/decimal_chunks.h"
 #include "engine/decimal_value.h"
 #include "engine/number_text.h"
 #include "engine/power_steps.h"
@@ -14,9 +17,13 @@ struct RunningValue {
     bool negative = false;
 };
 
+std::size_t textLength(bool negative, std::size_t fraction, std::size_t digits) {
+    const std::size_t whole = digits > fraction ? digits - fraction : 1;
+    return (negative ? 1 : 0) + whole + (fraction > 0 ? fraction + 1 : 0);
+}
+
 std::size_t textLength(const RunningValue& r, std::size_t digits) {
-    const std::size_t whole = digits > r.fraction ? digits - r.fraction : 1;
-    return (r.negative ? 1 : 0) + whole + (r.fraction > 0 ? r.fraction + 1 : 0);
+    return textLength(r.negative, r.fraction, digits);
 }
 
 // Whether the tidy text is longer than the limit; the exact digit count is
@@ -48,7 +55,34 @@ std::u16string positivePower(const PowerRun& run, const DecimalValue& x) {
     return text(r);
 }
 
+// A divisor of one word divides a quotient kept in decimal chunks: each step
+// is the long division of divideAsLongDivision, done chunk by chunk.
+std::u16string negativePowerOfOneWord(const PowerRun& run, const DecimalValue& x) {
+    const mp_limb_t divisor = mpz_getlimbn(x.magnitude.get(), 0);
+    DecimalChunks magnitude;  // never 0: each step rounds a positive quotient up
+    std::size_t fraction = 0;
+    bool negative = false;
+    for (int i = 1; i <= -run.exponent; ++i) {
+        if (run.stopBefore(i)) return std::u16string(kUserStopText);
+        const auto [shift, scaledFraction] = divisorMadeWhole(fraction, x);
+        magnitude.divideScaledUp(divisor, shift + kExtraQuotientDigits);
+        fraction = scaledFraction + kExtraQuotientDigits;
+        fraction -= magnitude.dropTrailingZeros(fraction);
+        negative = negative != x.negative;
+        if (textLength(negative, fraction, magnitude.digitCount()) > kMaxPowerResultLength) {
+            return std::u16string(kPowerTooLongText);
+        }
+    }
+    std::u16string digits;
+    digits.reserve(std::max(magnitude.digitCount(), fraction) + 3);  // room for the sign and "0."
+    magnitude.appendDigits(digits);
+    return tidyDecimalText(std::move(digits), fraction, negative);
+}
+
 std::u16string negativePower(const PowerRun& run, const DecimalValue& x) {
+    if (mpz_size(x.magnitude.get()) == 1 && x.fraction + kExtraQuotientDigits <= DecimalChunks::kMaxScale) {
+        return negativePowerOfOneWord(run, x);
+    }
     RunningValue r;
     mpz_set_ui(r.magnitude.get(), 1);
     GmpInteger quotient;

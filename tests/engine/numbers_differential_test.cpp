@@ -157,6 +157,25 @@ TEST(NumbersDifferential, PowersMatchDigitByDigit) {
     }
 }
 
+// Bases of one machine word take their own division path: quotients held in
+// decimal chunks. Short and long runs, up to and past the length limit.
+TEST(NumbersDifferential, NegativePowersOfOneWordBasesMatchDigitByDigit) {
+    const char16_t* const bases[] = {
+        u"7",          u"3",          u"1.5",       u"0.7",     u"123456789",         u"1.23456789",
+        u"-7",         u"12.5",       u"0.0625",    u"0.0000001", u"9999999999999999999", u"18446744073709551615",
+        u"18446744073709551616", u"-0.000000000000000000000000000000000000000000003",
+    };
+    const int exponents[] = {-1, -2, -3, -4, -6, -9, -15, -22, -40, -75, -110, -140, -146, -147, -148, -150};
+    for (const auto* x : bases) {
+        for (const int e : exponents) {
+            if (kSlowBuild && e < -40) continue;
+            const auto n = lz::fromUtf8(std::to_string(e));
+            EXPECT_EQ(lz::raisePower(x, n, lz::nullProgress()), lz::literal::raisePower(x, n, lz::nullProgress()))
+                << lz::toUtf8(x) << "^" << e;
+        }
+    }
+}
+
 TEST(NumbersDifferential, PowersMatchDigitByDigitOnRandomBases) {
     const unsigned seed = testSeed();
     OperandMaker maker(seed);
