@@ -44,7 +44,6 @@ private:
     Evaluation& evaluation_;
 };
 
-bool isError(std::u16string_view value) { return value.find(u"错误") != std::u16string_view::npos; }
 
 std::u16string evaluateLevel(std::u16string_view input, Evaluation& evaluation);
 
@@ -74,7 +73,7 @@ std::optional<std::u16string> reduceParentheses(WorkingText& text, Evaluation& e
         if (close == WorkingText::npos) return u"括号错误";
         std::u16string value =
             evaluateLevel(text.contiguous(open + 1, close - open - 1), evaluation);
-        if (isError(value)) return value;
+        if (isErrorText(value)) return value;
         text.replace(open, close + 1 - open, value);
         checkLength(text.size());
         from = open;

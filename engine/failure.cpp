@@ -1,5 +1,7 @@
 #include "engine/failure.h"
 
+#include "engine/char_scan.h"
+
 namespace lz {
 
 std::u16string failureText(FailureKind kind) {
@@ -12,6 +14,15 @@ std::u16string failureText(FailureKind kind) {
     case FailureKind::outOfMemory: return u"错误：内存不足";
     }
     return u"错误：未知错误";
+}
+
+bool isErrorText(std::u16string_view text) {
+    const char16_t* data = text.data();
+    for (std::size_t at = scanForEither(data, 0, text.size(), u'错', u'错'); at < text.size();
+         at = scanForEither(data, at + 1, text.size(), u'错', u'错')) {
+        if (at + 1 < text.size() && data[at + 1] == u'误') return true;
+    }
+    return false;
 }
 
 }  // namespace lz

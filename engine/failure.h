@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace lz {
 
@@ -28,6 +29,9 @@ private:
 
 // "错误：" followed by the description of the kind; the same text everywhere.
 std::u16string failureText(FailureKind kind);
+
+// Whether a result is an error text: one that holds "错误".
+bool isErrorText(std::u16string_view text);
 
 [[noreturn]] inline void fail(FailureKind kind) { throw EngineFailure(kind); }
 

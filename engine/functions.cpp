@@ -56,7 +56,10 @@ std::u16string takeArgumentText(const WorkingText& text, std::size_t p, bool hex
 }
 
 std::optional<std::u16string> evaluateFunctionCalls(WorkingText& text, const NameList& names) {
-    for (std::size_t p = text.size(); p-- > 0;) {
+    // Every name starts with a capital, so only capitals are looked at, still
+    // from right to left; a splice at p leaves everything before p unchanged.
+    for (std::size_t p = text.findLastInRange(u'A', u'Z', text.size()); p != WorkingText::npos;
+         p = text.findLastInRange(u'A', u'Z', p)) {
         std::u16string_view name = builtInNameAt(text, p);
         if (name.empty()) continue;
         bool hex = name == u"HEF";
@@ -66,7 +69,7 @@ std::optional<std::u16string> evaluateFunctionCalls(WorkingText& text, const Nam
         std::u16string argument = takeArgumentText(text, p, hex);
         std::u16string value = isStandardFunction(name) ? standardFunction(name, argument)
                                                         : specialFunction(name, argument);
-        if (value.find(u"错误") != std::u16string::npos) return value;
+        if (isErrorText(value)) return value;
         text.replace(p, 3 + argument.size(), value);
         checkLength(text.size());
     }

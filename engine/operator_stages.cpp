@@ -18,7 +18,6 @@ bool admitted(char16_t neighbour) {
     return kAdmittedNeighbours.find(std::u16string_view(item, 2)) != std::u16string_view::npos;
 }
 
-bool isError(std::u16string_view value) { return value.find(u"错误") != std::u16string_view::npos; }
 
 // The shared loop of the three stages. The first operator is always at or
 // after the start of the previous splice: everything before it has no
@@ -38,7 +37,7 @@ std::optional<std::u16string> reduce(WorkingText& text, std::u16string_view sign
         std::u16string left = removeGroupMarks(text.substr(span.leftStart, p - span.leftStart));
         std::u16string right = removeGroupMarks(text.substr(p + 1, span.rightEnd - p - 1));
         std::u16string value = compute(sign, left, right);
-        if (isError(value)) return value;
+        if (isErrorText(value)) return value;
         text.replace(span.leftStart, span.rightEnd - span.leftStart, value);
         checkLength(text.size());
         from = span.leftStart;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/char_scan.h"
+
 namespace lz {
 
 WorkingText::WorkingText(std::u16string_view text)
@@ -44,20 +46,12 @@ void WorkingText::replace(std::size_t pos, std::size_t count, std::u16string_vie
 
 namespace {
 
-// The first index in [from, end) of data holding one of chars, or end. A plain
-// loop with the one or two signs the stages look for in registers: long digit
-// runs are crossed several times per evaluation.
+// The first index in [from, end) of data holding one of chars, or end. The
+// stages look for one or two signs at a time; long digit runs are crossed
+// several times per evaluation.
 std::size_t firstOf(const char16_t* data, std::size_t from, std::size_t end, std::u16string_view chars) {
-    if (chars.size() == 1) {
-        const char16_t only = chars[0];
-        while (from < end && data[from] != only) ++from;
-        return from;
-    }
-    if (chars.size() == 2) {
-        const char16_t first = chars[0], second = chars[1];
-        while (from < end && data[from] != first && data[from] != second) ++from;
-        return from;
-    }
+    if (chars.size() == 1) return scanForEither(data, from, end, chars[0], chars[0]);
+    if (chars.size() == 2) return scanForEither(data, from, end, chars[0], chars[1]);
     while (from < end && chars.find(data[from]) == std::u16string_view::npos) ++from;
     return from;
 }
@@ -73,6 +67,19 @@ std::size_t WorkingText::findFirstOf(std::u16string_view chars, std::size_t from
     const std::size_t end = buffer_.size();
     std::size_t at = firstOf(buffer_.data(), from + (gapEnd_ - gapStart_), end, chars);
     return at < end ? at - (gapEnd_ - gapStart_) : npos;
+}
+
+std::size_t WorkingText::findLastInRange(char16_t lo, char16_t hi, std::size_t before) const {
+    before = std::min(before, size());
+    const std::size_t gap = gapEnd_ - gapStart_;
+    if (before > gapStart_) {
+        const std::size_t end = before + gap;
+        const std::size_t at = scanBackForRange(buffer_.data(), gapEnd_, end, lo, hi);
+        if (at != end) return at - gap;
+    }
+    const std::size_t end = std::min(before, gapStart_);
+    const std::size_t at = scanBackForRange(buffer_.data(), 0, end, lo, hi);
+    return at != end ? at : npos;
 }
 
 bool WorkingText::startsWithAt(std::size_t pos, std::u16string_view text) const {

@@ -29,6 +29,8 @@ public:
 
     // The first position at or after from that holds one of chars.
     std::size_t findFirstOf(std::u16string_view chars, std::size_t from = 0) const;
+    // The last position before `before` holding a character from lo to hi.
+    std::size_t findLastInRange(char16_t lo, char16_t hi, std::size_t before) const;
     // The first position at or after from where needle starts.
     std::size_t find(std::u16string_view needle, std::size_t from = 0) const;
     bool startsWithAt(std::size_t pos, std::u16string_view text) const;
