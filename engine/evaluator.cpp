@@ -9,6 +9,7 @@
 #include "engine/functions.h"
 #include "engine/numbers.h"
 #include "engine/operator_stages.h"
+#include "engine/text.h"
 #include "engine/working_text.h"
 
 namespace lz {
@@ -86,11 +87,7 @@ std::u16string finalResult(std::u16string text) {
     if (point != std::u16string::npos && text.size() - point - 1 > kMaxFractionDigits) {
         text.resize(point + 1 + kMaxFractionDigits);
     }
-    text = tidyNumber(text);
-    std::size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string::npos) return {};
-    std::size_t last = text.find_last_not_of(u' ');
-    return text.substr(first, last + 1 - first);
+    return std::u16string(trimBlanks(tidyNumber(text)));
 }
 
 std::u16string runMainSequence(std::u16string_view input, Evaluation& evaluation) {

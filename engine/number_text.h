@@ -4,17 +4,11 @@
 #include <string_view>
 
 #include "engine/failure.h"
+#include "engine/text.h"
 
 namespace lz {
 
 inline constexpr std::u16string_view kZeroDivisorText = u"错误：除数不能为零";
-
-// Blanks are spaces; other white space is an ordinary character.
-inline std::u16string_view trimBlanks(std::u16string_view s) {
-    const auto first = s.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(u' ') - first + 1);
-}
 
 // Addition, subtraction and multiplication read an empty operand as "0".
 inline std::u16string_view trimmedOrZero(std::u16string_view s) {

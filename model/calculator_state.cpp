@@ -1,6 +1,6 @@
 #include "model/calculator_state.h"
 
-#include <unicode/ustring.h>
+#include "engine/folding.h"
 
 #include <utility>
 
@@ -16,16 +16,6 @@ std::vector<std::u16string> splitAtCommas(const std::u16string& text) {
         if (comma == std::u16string::npos) return parts;
         start = comma + 1;
     }
-}
-
-std::u16string toUpper(const std::u16string& text) {
-    std::u16string out(text.size() * 3 + 1, u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = u_strToUpper(out.data(), static_cast<int32_t>(out.size()), text.data(),
-                                  static_cast<int32_t>(text.size()), "", &status);
-    if (U_FAILURE(status)) return text;
-    out.resize(static_cast<std::size_t>(length));
-    return out;
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ void CalculatorState::rebuildTokenLists() {
         text += u',';
         text += record.formulas[static_cast<std::size_t>(i)].substr(0, 3);
     }
-    text = toUpper(text);
+    text = toUpperCase(text);
     functionTokens = splitAtCommas(text);
     functionNames = text + u',';
 }

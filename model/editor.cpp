@@ -1,5 +1,7 @@
 #include "model/editor.h"
 
+#include "engine/text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -59,8 +61,8 @@ void Editor::pressEnter(char16_t& code) {
         }
     }
     playIfAny(enterSoundFor(record_));
-    const std::u16string text =
-        trimBlanks(leftPart(lineAt(record_, record_.caretLine), record_.caretColumn - 1LL));
+    const std::u16string text(
+        trimBlanks(leftPart(lineAt(record_, record_.caretLine), record_.caretColumn - 1LL)));
     if (text.empty()) {
         splitLineAtCaret();
         计算最大垂直滚动条();

@@ -57,13 +57,6 @@ void moveLinesUp(StateRecord& record, int from, int count) {
     clearLines(lines.end() - count, lines.end());
 }
 
-std::u16string trimBlanks(std::u16string_view text) {
-    const auto first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    const auto last = text.find_last_not_of(u' ');
-    return std::u16string(text.substr(first, last - first + 1));
-}
-
 std::u16string foldForColouring(std::u16string_view text) {
     std::u16string out(text);
     for (auto& c : out) {

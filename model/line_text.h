@@ -21,8 +21,6 @@ std::u16string* lineSlot(StateRecord& record, long long n);
 void moveLinesDown(StateRecord& record, int from, int count);
 // Lines from+count..1000 move up to from..; the last count lines become empty.
 void moveLinesUp(StateRecord& record, int from, int count);
-// Leading and trailing blanks (U+0020) removed.
-std::u16string trimBlanks(std::u16string_view text);
 // Full-width ASCII forms and the ideographic space folded to ASCII, letters
 // upper-cased; the result has the same length.
 std::u16string foldForColouring(std::u16string_view text);
