@@ -1,11 +1,11 @@
 #include "model/editor.h"
 
-#include "engine/text.h"
-
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/evaluator.h"
+#include "engine/failure.h"
+#include "engine/text.h"
 #include "model/input_replacement.h"
 #include "model/key_sounds.h"
 #include "model/line_text.h"
@@ -75,7 +75,7 @@ void Editor::pressEnter(char16_t& code) {
         BusyWhile busy(ports_.host);
         result = evaluateExpression(text, record_.formulas, *progress_);
     }
-    if (result.find(u"错误") == std::u16string::npos) {
+    if (!isErrorText(result)) {
         result = formatResult(result, resultSettingsOf(record_));
     }
     code = 0;
@@ -173,7 +173,7 @@ void Editor::清除选取() {
         record_.caretColumn = record_.selStartColumn;
         record_.caretLine = startLine;
     }
-    record_.selStartColumn = record_.selStartLine = record_.selEndColumn = record_.selEndLine = 0;
+    forgetSelection(record_);
     计算最大垂直滚动条();
 }
 
