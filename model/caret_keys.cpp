@@ -14,10 +14,6 @@ bool noSelectionFields(const StateRecord& r) {
     return r.selStartColumn == 0 && r.selStartLine == 0 && r.selEndColumn == 0 && r.selEndLine == 0;
 }
 
-void clearSelection(StateRecord& r) {
-    r.selStartColumn = r.selStartLine = r.selEndColumn = r.selEndLine = 0;
-}
-
 }  // namespace
 
 bool moveCaret(StateRecord& r, int keyCode) {
@@ -131,7 +127,7 @@ void Editor::keyDown(int keyCode, bool shiftAlone) {
         显示();
     } else if (keyCode >= keyEnd && keyCode <= keyDownArrow) {
         state_.snapshotForUndo();
-        clearSelection(record_);
+        forgetSelection(record_);
         if (moveCaret(record_, keyCode)) {
             处理光标显示位置();
             显示();

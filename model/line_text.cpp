@@ -83,6 +83,10 @@ bool hasSelection(const StateRecord& record) {
     return record.selStartColumn >= 1 && record.selStartLine >= 1;
 }
 
+void forgetSelection(StateRecord& record) {
+    record.selStartColumn = record.selStartLine = record.selEndColumn = record.selEndLine = 0;
+}
+
 std::vector<std::u16string_view> splitAtLineBreaks(std::u16string_view text) {
     std::vector<std::u16string_view> pieces;
     std::size_t start = 0;
