@@ -12,21 +12,14 @@ bool allDigits(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Marks before every group of size digits counted from the right, not before the first.
-std::u16string groupFromRight(std::u16string_view digits, std::size_t size, char16_t mark) {
+// A mark before every digit whose position is phase past a multiple of size,
+// never before the first: phase 0 groups from the left, the length modulo
+// size from the right.
+std::u16string insertMarks(std::u16string_view digits, std::size_t size, std::size_t phase,
+                           char16_t mark) {
     std::u16string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % size == 0) out += mark;
-        out += digits[i];
-    }
-    return out;
-}
-
-// Marks after every group of size digits counted from the left, not at the end.
-std::u16string groupFromLeft(std::u16string_view digits, std::size_t size, char16_t mark) {
-    std::u16string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && i % size == 0) out += mark;
+        if (i > 0 && i % size == phase) out += mark;
         out += digits[i];
     }
     return out;
@@ -45,10 +38,10 @@ std::u16string group(std::u16string_view text, std::size_t size, char16_t mark) 
         point == std::u16string_view::npos ? std::u16string_view{} : text.substr(point + 1);
     if (!allDigits(whole) || !allDigits(fraction)) return std::u16string(text);
     std::u16string out(sign);
-    out += groupFromRight(whole, size, mark);
+    out += insertMarks(whole, size, whole.size() % size, mark);
     if (point != std::u16string_view::npos) {
         out += u'.';
-        out += groupFromLeft(fraction, size, mark);
+        out += insertMarks(fraction, size, 0, mark);
     }
     return out;
 }
