@@ -1,7 +1,6 @@
 // lzcalc-eval: evaluates expressions from the command line or standard input.
 #include <unistd.h>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
 #include "engine/evaluator.h"
+#include "engine/failure.h"
 #include "engine/text.h"
 
 namespace {
@@ -35,9 +35,12 @@ public:
         : options_(options), formulas_(formulas), progress_(isatty(STDERR_FILENO) == 1) {}
 
     void run(std::string_view line) {
-        std::u16string expression = lz::fromUtf8(lz::cli::trimBlanks(line));
-        std::string result = lz::toUtf8(lz::evaluateExpression(expression, formulas_, progress_));
-        if (result.find("错误") != std::string::npos) anyError_ = true;
+        // Blanks at both ends are trimmed, as the calculator window does.
+        const std::u16string text = lz::fromUtf8(line);
+        const std::u16string value =
+            lz::evaluateExpression(lz::trimBlanks(text), formulas_, progress_);
+        if (lz::isErrorText(value)) anyError_ = true;
+        const std::string result = lz::toUtf8(value);
         if (options_.jsonl) {
             std::cout << lz::cli::jsonString(result) << '\n';
         } else {

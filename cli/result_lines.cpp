@@ -16,11 +16,4 @@ std::vector<std::string> resultLines(std::string_view utf8) {
     return lines;
 }
 
-std::string_view trimBlanks(std::string_view line) {
-    std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = line.find_last_not_of(' ');
-    return line.substr(first, last + 1 - first);
-}
-
 }  // namespace lz::cli

@@ -9,7 +9,4 @@ namespace lz::cli {
 
 std::vector<std::string> resultLines(std::string_view utf8);
 
-// The text the calculator window would evaluate: blanks trimmed at both ends.
-std::string_view trimBlanks(std::string_view line);
-
 }  // namespace lz::cli

@@ -26,11 +26,5 @@ TEST(ResultLines, SplitsAtLineBreaks) {
     EXPECT_EQ(resultLines("a\nb\rc"), (Lines{"a", "b", "c"}));
 }
 
-TEST(TrimBlanks, TrimsSpacesOnly) {
-    EXPECT_EQ(trimBlanks("  1+2 "), "1+2");
-    EXPECT_EQ(trimBlanks("   "), "");
-    EXPECT_EQ(trimBlanks("\t1"), "\t1");
-}
-
 }  // namespace
 }  // namespace lz::cli
