@@ -48,29 +48,13 @@ private:
 
 std::u16string evaluateLevel(std::u16string_view input, Evaluation& evaluation);
 
-// The ")" that closes the "(" at open, or npos.
-std::size_t partnerOf(const WorkingText& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = text.findFirstOf(u"()", open + 1); i != WorkingText::npos;
-         i = text.findFirstOf(u"()", i + 1)) {
-        if (text[i] == u'(') {
-            ++depth;
-        } else if (depth == 0) {
-            return i;
-        } else {
-            --depth;
-        }
-    }
-    return WorkingText::npos;
-}
-
 std::optional<std::u16string> reduceParentheses(WorkingText& text, Evaluation& evaluation) {
     // Everything before the last splice holds no "(" any more.
     std::size_t from = 0;
     for (;;) {
         std::size_t open = text.findFirstOf(u"(", from);
         if (open == WorkingText::npos) return std::nullopt;
-        std::size_t close = partnerOf(text, open);
+        std::size_t close = text.closingParenthesis(open);
         if (close == WorkingText::npos) return u"括号错误";
         std::u16string value =
             evaluateLevel(text.contiguous(open + 1, close - open - 1), evaluation);

@@ -13,20 +13,6 @@ constexpr std::size_t kParameterCount = 26;
 
 bool isLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
-// The position of the ")" that closes the "(" at open, or npos.
-std::size_t closingParenthesis(const WorkingText& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] == u'(') {
-            ++depth;
-        } else if (text[i] == u')') {
-            if (depth == 0) return i;
-            --depth;
-        }
-    }
-    return WorkingText::npos;
-}
-
 // Splits at the commas outside parentheses (all of them for an argument text).
 std::vector<std::u16string> splitArguments(std::u16string_view list) {
     std::vector<std::u16string> pieces(1);
@@ -107,7 +93,7 @@ FormulaExpansion expandFormulas(WorkingText& text, const FormulaStore& formulas,
 
         const std::u16string& entry = formulas[found + 1];
         std::u16string argumentError = u"自定函数" + entry.substr(0, 3) + u"的参数错误";
-        std::size_t close = text[p + 3] == u'(' ? closingParenthesis(text, p + 3)
+        std::size_t close = text[p + 3] == u'(' ? text.closingParenthesis(p + 3)
                                                 : WorkingText::npos;
         bool parenthesised = close != WorkingText::npos;
         std::u16string argumentText = parenthesised ? text.substr(p + 4, close - p - 4)

@@ -97,6 +97,20 @@ std::size_t WorkingText::find(std::u16string_view needle, std::size_t from) cons
     return at;
 }
 
+std::size_t WorkingText::closingParenthesis(std::size_t open) const {
+    int depth = 0;
+    for (std::size_t i = findFirstOf(u"()", open + 1); i != npos; i = findFirstOf(u"()", i + 1)) {
+        if ((*this)[i] == u'(') {
+            ++depth;
+        } else if (depth == 0) {
+            return i;
+        } else {
+            --depth;
+        }
+    }
+    return npos;
+}
+
 std::u16string_view WorkingText::contiguous(std::size_t pos, std::size_t count) {
     std::size_t length = size();
     pos = std::min(pos, length);

@@ -34,6 +34,8 @@ public:
     // The first position at or after from where needle starts.
     std::size_t find(std::u16string_view needle, std::size_t from = 0) const;
     bool startsWithAt(std::size_t pos, std::u16string_view text) const;
+    // The ")" that closes the "(" at open, or npos.
+    std::size_t closingParenthesis(std::size_t open) const;
 
     std::u16string substr(std::size_t pos, std::size_t count = npos) const;
     // The characters [pos, pos + count) without a copy; valid until the next change.

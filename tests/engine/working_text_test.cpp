@@ -38,5 +38,29 @@ TEST(WorkingText, BehavesLikeAPlainStringUnderRandomSplices) {
     EXPECT_EQ(text.str(), expected);
 }
 
+TEST(WorkingText, FindsTheClosingParenthesisAcrossTheGap) {
+    struct Case {
+        std::u16string_view text;
+        std::size_t open;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {u"(1+2)", 0, 4},
+        {u"(1+(2)*3)", 0, 8},
+        {u"(1+(2)*3)", 3, 5},
+        {u"(1))", 0, 2},
+        {u"((1)", 0, WorkingText::npos},
+        {u"2*(", 2, WorkingText::npos},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t gapAt = 0; gapAt <= c.text.size(); ++gapAt) {
+            WorkingText text(c.text);
+            text.replace(gapAt, 0, u"");  // the gap moves to gapAt
+            EXPECT_EQ(text.closingParenthesis(c.open), c.expected)
+                << std::string(c.text.begin(), c.text.end()) << " gap at " << gapAt;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lz
