@@ -18,4 +18,16 @@ std::u16string decimalText(long long value) {
     return fromAscii({buffer, end});
 }
 
+std::u16string plainDecimalText(std::string digits, int exponent) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (exponent < 0) {
+        return fromAscii("0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits);
+    }
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) {
+        return fromAscii(digits + std::string(wholeDigits - digits.size(), '0'));
+    }
+    return fromAscii(digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits));
+}
+
 }  // namespace lz

@@ -5,7 +5,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/ascii_text.h"
 #include "engine/failure.h"
+#include "engine/number_reading.h"
 #include "engine/points24_forms.h"
 
 namespace lz {
@@ -23,19 +25,7 @@ struct Reading {
 // "."; anything else ends it, and an empty part reads as 0. The decimal value
 // is rounded to single precision directly.
 Reading readNumber(std::u16string_view field) {
-    std::string number;
-    std::size_t i = 0;
-    if (i < field.size() && field[i] == u'-') number += field[i++];
-    bool point = false;
-    for (; i < field.size(); ++i) {
-        const char16_t c = field[i];
-        if (c == u'.' && !point) {
-            point = true;
-        } else if (c < u'0' || c > u'9') {
-            break;
-        }
-        number += static_cast<char>(c);
-    }
+    const std::string number = toAscii(leadingNumberText(field));
     const bool negative = !number.empty() && number.front() == '-';
     const std::string_view digits = std::string_view(number).substr(negative ? 1 : 0);
     if (digits.find_first_of("0123456789") == std::string_view::npos) {
@@ -70,21 +60,7 @@ std::u16string numberText(float value) {
         if (c >= '0' && c <= '9') digits += c;
     }
     const int exponent = std::stoi(std::string(scientific.substr(e + 1)));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    if (digits == "0") return u"0";
-
-    std::string text;
-    if (exponent < 0) {
-        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= wholeDigits) {
-            text = digits + std::string(wholeDigits - digits.size(), '0');
-        } else {
-            text = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
-        }
-    }
-    return std::u16string(text.begin(), text.end());
+    return plainDecimalText(digits, exponent);
 }
 
 // The 24 orders of the four numbers: the six orders of the last three, with
@@ -136,8 +112,8 @@ std::u16string searchSolutions(const std::array<float, 4>& numbers) {
         }
     }
     if (lines.empty()) return u"无解";
-    const std::string count = std::to_string(lines.size());
-    return u"共有" + std::u16string(count.begin(), count.end()) + u"种解法，如下：" + solutions;
+    return u"共有" + decimalText(static_cast<long long>(lines.size())) + u"种解法，如下：" +
+           solutions;
 }
 
 std::u16string parameterMessage(int field) {

@@ -62,21 +62,7 @@ std::u16string writeFifteenDigits(double v) {
     for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
         if (text[i] != '.') digits += text[i];
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string plain;
-    if (exponent >= 0) {
-        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            plain = digits + std::string(whole - digits.size(), '0');
-        } else {
-            plain = digits.substr(0, whole) + "." + digits.substr(whole);
-        }
-    } else {
-        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    if (negative) plain.insert(plain.begin(), '-');
-    return std::u16string(plain.begin(), plain.end());
+    return (negative ? u"-" : u"") + plainDecimalText(digits, exponent);
 }
 
 std::u16string standardFunction(std::u16string_view name, std::u16string_view argument) {
