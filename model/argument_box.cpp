@@ -1,9 +1,9 @@
 #include "model/argument_box.h"
 
-#include "model/line_text.h"
-
 #include <string>
-#include <vector>
+
+#include "engine/ascii_text.h"
+#include "model/line_text.h"
 
 namespace lz {
 
@@ -32,8 +32,7 @@ std::u16string argumentCountLabel(std::u16string_view boxText) {
     if (!boxText.empty()) {
         for (const auto line : splitAtLineBreaks(boxText)) count += line.empty() ? 0 : 1;
     }
-    const std::string digits = std::to_string(count);
-    return u"现有 " + std::u16string(digits.begin(), digits.end()) + u" 个参数";
+    return u"现有 " + decimalText(count) + u" 个参数";
 }
 
 std::u16string acceptedArguments(std::u16string_view boxText) {

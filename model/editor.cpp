@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/ascii_text.h"
 #include "engine/evaluator.h"
 #include "engine/failure.h"
 #include "engine/text.h"
@@ -91,9 +92,7 @@ bool Editor::handOffToDialog(const std::u16string& name) {
     if (line == nullptr) return false;
     const OldArguments old = oldArgumentText(*line, record_.caretColumn);
     argumentText = old.text;
-    const std::string count = std::to_string(*most);
-    ports_.host.askForArguments(name + u"," + std::u16string(count.begin(), count.end()),
-                                argumentText);
+    ports_.host.askForArguments(name + u"," + decimalText(*most), argumentText);
     if (argumentText != old.text) {
         *line = leftPart(*line, record_.caretColumn - 1LL) + argumentText +
                 partFrom(*line, record_.caretColumn + static_cast<long long>(old.length));
