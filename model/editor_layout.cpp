@@ -11,6 +11,14 @@ namespace {
 
 enum class Style : std::uint8_t { ordinary, selected, result, sign, name };
 
+// Offsets made from a damaged state file's numbers are kept this far from
+// zero, so that the sums drawn from them stay within int.
+constexpr long long kPixelLimit = 1LL << 29;
+
+int clampedPixels(long long pixels) {
+    return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
+}
+
 // Tokens by their first character, so that colouring a line looks at each
 // character once instead of searching the line once per token.
 class TokenIndex {
@@ -144,8 +152,7 @@ int lastShownLine(const EditorMetrics& metrics, int topLine) {
 }
 
 int scrollOffset(const StateRecord& record) {
-    constexpr long long limit = 1LL << 29;
-    return static_cast<int>(std::clamp(record.scrollColumn * 5LL, -limit, limit));
+    return clampedPixels(record.scrollColumn * 5LL);
 }
 
 int caretOffset(const StateRecord& record, const EditorSurface& surface) {
@@ -199,9 +206,8 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
 
-    constexpr long long limit = 1LL << 29;
-    const int caretTop = static_cast<int>(
-        std::clamp(static_cast<long long>(d) * (record.caretLine - static_cast<long long>(topLine)), -limit, limit));
+    const int caretTop =
+        clampedPixels(static_cast<long long>(d) * (record.caretLine - static_cast<long long>(topLine)));
     picture.caret = {caretOffset(record, surface) - scrollOffset(record) + 2, caretTop,
                      caretTop + d};
     return picture;
