@@ -5,6 +5,7 @@
 #include "engine/ascii_text.h"
 #include "engine/base_digits.h"
 #include "engine/failure.h"
+#include "engine/number_text.h"
 #include "engine/numbers.h"
 
 namespace lz {
@@ -16,7 +17,7 @@ std::u16string numeralByLongDivision(std::u16string_view digits, int base) {
         std::u16string quotient;
         int remainder = 0;
         for (char16_t c : dividend) {
-            remainder = remainder * 10 + (c >= u'0' && c <= u'9' ? c - u'0' : 0);
+            remainder = remainder * 10 + digitValue(c);
             quotient += static_cast<char16_t>(u'0' + remainder / base);
             remainder %= base;
         }
