@@ -1,6 +1,8 @@
 #include "engine/formulas.h"
 
-#include <cmath>
+#include <algorithm>
+
+#include "engine/number_reading.h"
 
 namespace lz {
 
@@ -24,34 +26,11 @@ const FormulaStore& defaultFormulas() {
 }
 
 int formulaCount(const FormulaStore& formulas) {
-    const std::u16string& text = formulas[0];
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    // Read an unsigned decimal number: digits with at most one point.
-    double value = 0;
-    double scale = 0;
-    bool any = false;
-    for (; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            any = true;
-            if (scale == 0) {
-                value = value * 10 + (c - u'0');
-            } else {
-                value += (c - u'0') * scale;
-                scale /= 10;
-            }
-            if (value > 1e6) break;
-        } else if (c == u'.' && scale == 0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    if (!any) return 0;
-    double rounded = std::nearbyint(value);  // a half goes to the even neighbour
-    if (rounded > kMaxFormulas) return kMaxFormulas;
-    return static_cast<int>(rounded);
+    std::u16string_view text = formulas[0];
+    text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
+    if (text.starts_with(u'-')) return 0;  // the count is an unsigned number
+    const auto count = roundedWholeNumber(leadingNumberText(text));
+    return count ? static_cast<int>(std::min<std::int64_t>(*count, kMaxFormulas)) : kMaxFormulas;
 }
 
 }  // namespace lz

@@ -43,6 +43,19 @@ TEST(FormulaExpansion, FillsTheBodyWithTheArgumentText) {
     }
 }
 
+TEST(Formulas, CountIsTheLeadingNumberOfTheFirstElementRounded) {
+    const std::pair<std::u16string, int> cases[] = {
+        {u"10", 10},  {u"  3", 3},   {u"7 formulas", 7}, {u"2.5", 2},   {u"3.5", 4},
+        {u"2.51", 3}, {u"0.6", 1},   {u".5", 0},         {u"1.5.9", 2}, {u"", 0},
+        {u"abc", 0},  {u"-3", 0},    {u"999", 200},      {u"99999999999999999999999", 200},
+    };
+    for (const auto& [text, expected] : cases) {
+        FormulaStore store;
+        store[0] = text;
+        EXPECT_EQ(formulaCount(store), expected) << toUtf8(text);
+    }
+}
+
 TEST(Formulas, EvaluateWithTheDefaultFormulas) {
     expectEvaluations({
         {u"Ssa3,4", u"6"},
