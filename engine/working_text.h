@@ -16,7 +16,6 @@ public:
     explicit WorkingText(std::u16string_view text);
 
     std::size_t size() const { return buffer_.size() - (gapEnd_ - gapStart_); }
-    bool empty() const { return size() == 0; }
     // The character at i; a position at or past the end reads as u'\0'.
     char16_t operator[](std::size_t i) const {
         if (i < gapStart_) return buffer_[i];
@@ -33,7 +32,6 @@ public:
     std::size_t findLastInRange(char16_t lo, char16_t hi, std::size_t before) const;
     // The first position at or after from where needle starts.
     std::size_t find(std::u16string_view needle, std::size_t from = 0) const;
-    bool startsWithAt(std::size_t pos, std::u16string_view text) const;
     // The ")" that closes the "(" at open, or npos.
     std::size_t closingParenthesis(std::size_t open) const;
 
@@ -43,6 +41,7 @@ public:
     std::u16string str() const { return substr(0); }
 
 private:
+    bool startsWithAt(std::size_t pos, std::u16string_view text) const;
     void moveGapTo(std::size_t pos);
     void reserveGap(std::size_t needed);
 
