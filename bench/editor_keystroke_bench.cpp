@@ -67,17 +67,27 @@ void perKeystroke(benchmark::State& s, int keysPerIteration) {
         keysPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// One digit typed and taken back with Backspace, per iteration.
+void typeAndErase(Bench& bench, benchmark::State& s) {
+    for (auto _ : s) {
+        bench.key(u'7');
+        bench.key(8);
+    }
+    perKeystroke(s, 2);
+}
+
+// Line 490 holds 10^29999 and its 30,000-digit result; the others 1+1=2.
+std::u16string longResultDocument(int line) {
+    return line == 490 ? u"10^29999=1" + std::u16string(29999, u'0') : std::u16string(u"1+1=2");
+}
+
 // 1000 lines of about 40 characters, typing in the middle of line 490.
 void typicalDocument(benchmark::State& s) {
     Bench bench([](int i) {
         return repeatTo(i % 2 ? u"3＋5×2-Sin(30)/7=2.9012 " : u"12345.678*(9-4)^2+Pjs(1,2,3)=", 40);
     });
     bench.caretAt(20, 490);
-    for (auto _ : s) {
-        bench.key(u'7');
-        bench.key(8);
-    }
-    perKeystroke(s, 2);
+    typeAndErase(bench, s);
 }
 BENCHMARK(typicalDocument)->Unit(benchmark::kMillisecond);
 
@@ -86,33 +96,21 @@ BENCHMARK(typicalDocument)->Unit(benchmark::kMillisecond);
 void worstDocument(benchmark::State& s) {
     Bench bench([](int) { return repeatTo(u"Sin(1)+Cos(2)*Tan(3)-Log(4)/Abs(5)^Pjs(6,7)÷Ssa(8,9)", 499); });
     bench.caretAt(250, 490);
-    for (auto _ : s) {
-        bench.key(u'7');
-        bench.key(8);
-    }
-    perKeystroke(s, 2);
+    typeAndErase(bench, s);
 }
 BENCHMARK(worstDocument)->Unit(benchmark::kMillisecond);
 
 // A line holding 10^29999 and its 30,000-digit result, the caret at its end.
 void thirtyThousandDigitLine(benchmark::State& s) {
-    Bench bench([](int i) {
-        return i == 490 ? u"10^29999=1" + std::u16string(29999, u'0') : std::u16string(u"1+1=2");
-    });
+    Bench bench(longResultDocument);
     bench.caretAt(30010, 490);
-    for (auto _ : s) {
-        bench.key(u'7');
-        bench.key(8);
-    }
-    perKeystroke(s, 2);
+    typeAndErase(bench, s);
 }
 BENCHMARK(thirtyThousandDigitLine)->Unit(benchmark::kMillisecond);
 
 // Scrolling the view one line up and down over that line, painting each time.
 void scrollingOverTheLongLine(benchmark::State& s) {
-    Bench bench([](int i) {
-        return i == 490 ? u"10^29999=1" + std::u16string(29999, u'0') : std::u16string(u"1+1=2");
-    });
+    Bench bench(longResultDocument);
     bench.caretAt(30010, 490);
     for (auto _ : s) {
         bench.vertical.setValue(bench.vertical.value() - 1);
