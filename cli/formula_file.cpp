@@ -1,8 +1,7 @@
 #include "cli/formula_file.h"
 
-#include <fstream>
-#include <iterator>
 
+#include "cli/stream_io.h"
 #include "engine/text.h"
 
 namespace lz::cli {
@@ -28,20 +27,12 @@ std::optional<FormulaStore> parseFormulaText(std::string_view utf8, std::string&
 }
 
 std::optional<FormulaStore> readFormulaFile(const std::string& path, std::string& error) {
-    std::string content;
-    bool read = false;
-    try {
-        std::ifstream file(path, std::ios::binary);
-        if (file) content.assign(std::istreambuf_iterator<char>(file), {});
-        read = file.is_open() && !file.bad();
-    } catch (const std::ios_base::failure&) {
-        read = false;  // a folder, for instance
-    }
-    if (!read) {
+    const std::optional<std::string> content = readWholeFile(path);
+    if (!content) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    return parseFormulaText(content, error);
+    return parseFormulaText(*content, error);
 }
 
 }  // namespace lz::cli

@@ -1,13 +1,13 @@
 // lzcalc-eval: evaluates expressions from the command line or standard input.
 #include <unistd.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/formula_file.h"
 #include "cli/json_string.h"
 #include "cli/result_lines.h"
+#include "cli/stream_io.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
 #include "engine/evaluator.h"
@@ -25,14 +25,14 @@ struct Options {
 };
 
 int usageError(const std::string& message) {
-    std::cerr << "lzcalc-eval: " << message << "\nTry 'lzcalc-eval --help'.\n";
+    lz::cli::writeAll(STDERR_FILENO, "lzcalc-eval: " + message + "\nTry 'lzcalc-eval --help'.\n");
     return kUsageError;
 }
 
 class Evaluator {
 public:
-    Evaluator(const Options& options, const lz::FormulaStore& formulas)
-        : options_(options), formulas_(formulas), progress_(isatty(STDERR_FILENO) == 1) {}
+    Evaluator(const Options& options, const lz::FormulaStore& formulas, lz::cli::OutputBuffer& out)
+        : options_(options), formulas_(formulas), out_(out), progress_(isatty(STDERR_FILENO) == 1) {}
 
     void run(std::string_view line) {
         // Blanks at both ends are trimmed, as the calculator window does.
@@ -42,9 +42,13 @@ public:
         if (lz::isErrorText(value)) anyError_ = true;
         const std::string result = lz::toUtf8(value);
         if (options_.jsonl) {
-            std::cout << lz::cli::jsonString(result) << '\n';
+            out_.write(lz::cli::jsonString(result));
+            out_.write("\n");
         } else {
-            for (const auto& text : lz::cli::resultLines(result)) std::cout << text << '\n';
+            for (const auto& text : lz::cli::resultLines(result)) {
+                out_.write(text);
+                out_.write("\n");
+            }
         }
     }
 
@@ -53,6 +57,7 @@ public:
 private:
     const Options& options_;
     const lz::FormulaStore& formulas_;
+    lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
     bool anyError_ = false;
 };
@@ -70,8 +75,7 @@ int main(int argc, char** argv) {
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            std::cout << lz::cli::usageText();
-            return 0;
+            return lz::cli::writeAll(STDOUT_FILENO, lz::cli::usageText()) ? 0 : 1;
         } else if (argument == "--jsonl") {
             options.jsonl = true;
         } else if (argument == "--formulas") {
@@ -90,21 +94,23 @@ int main(int argc, char** argv) {
         formulas = *store;
     }
 
-    Evaluator evaluator(options, formulas);
+    lz::cli::OutputBuffer out(STDOUT_FILENO);
+    Evaluator evaluator(options, formulas, out);
     if (options.expressions.empty()) {
         // Answers are written out whenever no further input is waiting: a caller
         // that sends one line and waits gets its answer at once, while a file of
         // many lines is written in large blocks rather than a write per line.
-        std::ios::sync_with_stdio(false);
-        std::cin.tie(nullptr);
+        lz::cli::LineReader input(STDIN_FILENO);
         std::string line;
-        while (std::getline(std::cin, line)) {
+        while (input.next(line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             evaluator.run(line);
-            if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+            if (!input.hasBuffered()) out.flush();
         }
     } else {
         for (const auto& expression : options.expressions) evaluator.run(expression);
     }
+    const bool written = out.flush();
+    if (!written) return 1;
     return evaluator.anyError() ? 1 : 0;
 }

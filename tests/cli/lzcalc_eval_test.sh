@@ -63,6 +63,22 @@ if [ $? != 0 ] || ! grep -q 'Functions' <<<"$help" || ! grep -q 'even neighbour'
     failures=$((failures + 1))
 fi
 
+# A caller that writes one line and waits gets its answer before closing the input.
+coproc EVAL { "$eval_bin"; }
+eval_pid=$EVAL_PID  # bash unsets EVAL_PID once the process has ended
+answers=""
+for line in '1+2' '2^10'; do
+    echo "$line" >&"${EVAL[1]}"
+    read -r -t 5 -u "${EVAL[0]}" answer || answer="(none)"
+    answers+="$answer;"
+done
+exec {EVAL[1]}>&-
+wait "$eval_pid"
+if [ "$answers" != "3;1024;" ]; then
+    echo "FAIL answer-per-line: got '$answers'"
+    failures=$((failures + 1))
+fi
+
 if [ "$failures" != 0 ]; then
     echo "$failures failure(s)"
     exit 1
