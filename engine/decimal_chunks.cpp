@@ -9,38 +9,45 @@ namespace {
 constexpr std::size_t kPowerCount = 421;  // 10^0 to 10^420, the widest chunk
 constexpr mp_limb_t kTenToThe19 = 10'000'000'000'000'000'000UL;
 
-// 10^0 to 10^420 as limb arrays, worked out once.
+// Limbs for 10^0 to 10^420 together; 10^w takes at most w / 19 + 1.
+constexpr std::size_t kPowerLimbs = [] {
+    std::size_t total = 1;
+    for (std::size_t w = 0; w < kPowerCount; ++w) total += w / 19 + 1;
+    return total;
+}();
+
+// 10^0 to 10^420 as limb arrays, worked out by the compiler: the table is
+// read-only data, so a short run touches only the pages of the powers it uses.
 class PowersOfTen {
 public:
-    PowersOfTen() {
-        // 10^w takes at most w / 19 + 1 limbs.
-        std::size_t total = 0;
-        for (std::size_t w = 0; w < kPowerCount; ++w) total += w / 19 + 1;
-        limbs_.resize(total + 1);
-        offsets_[0] = 0;
+    constexpr PowersOfTen() {
         limbs_[0] = 1;
         sizes_[0] = 1;
         for (std::size_t w = 1; w < kPowerCount; ++w) {
             const std::size_t size = sizes_[w - 1];
             offsets_[w] = offsets_[w - 1] + size;
-            mp_limb_t* power = limbs_.data() + offsets_[w];
-            power[size] = mpn_mul_1(power, power - size, static_cast<mp_size_t>(size), 10);
-            sizes_[w] = power[size] != 0 ? size + 1 : size;
+            unsigned __int128 carry = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                carry += static_cast<unsigned __int128>(limbs_[offsets_[w - 1] + i]) * 10;
+                limbs_[offsets_[w] + i] = static_cast<mp_limb_t>(carry);
+                carry >>= 64;
+            }
+            limbs_[offsets_[w] + size] = static_cast<mp_limb_t>(carry);
+            sizes_[w] = carry != 0 ? size + 1 : size;
         }
     }
     const mp_limb_t* limbs(std::size_t w) const { return limbs_.data() + offsets_[w]; }
     std::size_t size(std::size_t w) const { return sizes_[w]; }
 
 private:
-    std::vector<mp_limb_t> limbs_;
+    std::array<mp_limb_t, kPowerLimbs> limbs_{};
     std::array<std::size_t, kPowerCount> offsets_{};
     std::array<std::size_t, kPowerCount> sizes_{};
 };
 
-const PowersOfTen& powersOfTen() {
-    static const PowersOfTen powers;
-    return powers;
-}
+constexpr PowersOfTen kPowersOfTen;
+
+const PowersOfTen& powersOfTen() { return kPowersOfTen; }
 
 std::size_t withoutHighZeros(const mp_limb_t* limbs, std::size_t size) {
     while (size > 0 && limbs[size - 1] == 0) --size;
@@ -65,13 +72,26 @@ void DecimalChunks::append(std::size_t width) {
     totalWidth_ += width;
 }
 
-void DecimalChunks::divideScaledUp(mp_limb_t divisor, std::size_t scale) {
+DecimalChunks DecimalChunks::lowDigits() {
+    DecimalChunks row;
+    row.chunks_.clear();
+    row.limbs_.clear();
+    row.totalWidth_ = 0;
+    row.keepsLeadingZeros_ = true;
+    return row;
+}
+
+bool DecimalChunks::isZero() const {
+    return std::all_of(chunks_.begin() + static_cast<std::ptrdiff_t>(first_), chunks_.end(),
+                       [](const Chunk& chunk) { return chunk.size == 0; });
+}
+
+mp_limb_t DecimalChunks::divideChunks(DecimalChunks& target, mp_limb_t divisor, mp_limb_t remainder) const {
     const PowersOfTen& powers = powersOfTen();
     std::array<mp_limb_t, kStride> current;
-    mp_limb_t remainder = 0;
     for (std::size_t i = first_; i < chunks_.size(); ++i) {
-        Chunk& chunk = chunks_[i];
-        mp_limb_t* value = limbs(i);
+        const Chunk& chunk = chunks_[i];
+        const mp_limb_t* value = limbs(i);
         std::size_t size = chunk.size;
         if (remainder != 0) {
             // remainder * 10^width + chunk, below divisor * 10^width
@@ -79,11 +99,19 @@ void DecimalChunks::divideScaledUp(mp_limb_t divisor, std::size_t scale) {
             current[powerSize] = mpn_mul_1(current.data(), powers.limbs(chunk.width), powerSize, remainder);
             if (size > 0) mpn_add(current.data(), current.data(), powerSize + 1, value, static_cast<mp_size_t>(size));
             size = withoutHighZeros(current.data(), static_cast<std::size_t>(powerSize) + 1);
-            std::copy_n(current.data(), size, value);
+            value = current.data();
         }
-        remainder = size == 0 ? 0 : mpn_divrem_1(value, 0, value, static_cast<mp_size_t>(size), divisor);
-        chunk.size = withoutHighZeros(value, size);
+        // In place when target is this row: GMP allows identical areas.
+        mp_limb_t* quotient = target.limbs(i);
+        remainder = size == 0 ? 0 : mpn_divrem_1(quotient, 0, value, static_cast<mp_size_t>(size), divisor);
+        target.chunks_[i] = Chunk{withoutHighZeros(quotient, size), chunk.width};
     }
+    return remainder;
+}
+
+void DecimalChunks::divideScaledUp(mp_limb_t divisor, std::size_t scale, mp_limb_t lead) {
+    const PowersOfTen& powers = powersOfTen();
+    const mp_limb_t remainder = divideChunks(*this, divisor, lead);
     // The digits beyond the old ones: ceil(remainder * 10^scale / divisor),
     // below 10^scale because the remainder is below the divisor.
     append(scale);
@@ -100,7 +128,29 @@ void DecimalChunks::divideScaledUp(mp_limb_t divisor, std::size_t scale) {
     dropLeadingZeroChunks();
 }
 
+mp_limb_t DecimalChunks::divideInto(DecimalChunks& quotient, mp_limb_t divisor) const {
+    quotient.chunks_.resize(chunks_.size());
+    quotient.limbs_.resize(limbs_.size());
+    quotient.first_ = first_;
+    quotient.totalWidth_ = totalWidth_;
+    quotient.keepsLeadingZeros_ = keepsLeadingZeros_;
+    const mp_limb_t remainder = divideChunks(quotient, divisor, 0);
+    quotient.dropLeadingZeroChunks();
+    return remainder;
+}
+
+void DecimalChunks::appendLowDigits(const DecimalChunks& low) {
+    for (std::size_t i = low.first_; i < low.chunks_.size(); ++i) {
+        append(low.chunks_[i].width);
+        chunks_.back().size = low.chunks_[i].size;
+        std::copy_n(low.limbs(i), low.chunks_[i].size, limbs(chunks_.size() - 1));
+    }
+    dropLeadingZeroChunks();
+    mergeTail();
+}
+
 void DecimalChunks::dropLeadingZeroChunks() {
+    if (keepsLeadingZeros_) return;
     while (first_ + 1 < chunks_.size() && chunks_[first_].size == 0) {
         totalWidth_ -= chunks_[first_].width;
         ++first_;
@@ -115,7 +165,7 @@ void DecimalChunks::dropLeadingZeroChunks() {
 
 std::size_t DecimalChunks::dropTrailingZeros(std::size_t limit) {
     std::size_t dropped = 0;
-    while (dropped < limit) {
+    while (dropped < limit && chunks_.size() > first_) {
         Chunk& last = chunks_.back();
         mp_limb_t* value = limbs(chunks_.size() - 1);
         const std::size_t room = limit - dropped;

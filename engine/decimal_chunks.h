@@ -16,13 +16,25 @@ class DecimalChunks {
 public:
     // The value 1.
     DecimalChunks();
+    // A row of no digits, value 0, that keeps its leading zeros: the low
+    // digits of a number whose high part is held elsewhere.
+    static DecimalChunks lowDigits();
 
-    // N = ceil(N * 10^scale / divisor); divisor is not 0, scale at most kMaxScale.
-    void divideScaledUp(mp_limb_t divisor, std::size_t scale);
+    // N = ceil((lead * 10^W + N) * 10^scale / divisor), W being the digits
+    // the row stands for; divisor is not 0, lead below it, scale at most kMaxScale.
+    void divideScaledUp(mp_limb_t divisor, std::size_t scale, mp_limb_t lead = 0);
+    // quotient = floor(N / divisor) in chunks of the same widths; returns N mod divisor.
+    mp_limb_t divideInto(DecimalChunks& quotient, mp_limb_t divisor) const;
+    // N = N * 10^W + low, W being the digits low stands for.
+    void appendLowDigits(const DecimalChunks& low);
     // Drops trailing decimal zeros, at most limit of them; returns how many.
+    // A zero row of low digits loses its digits, up to the limit.
     std::size_t dropTrailingZeros(std::size_t limit);
     // Exact count of decimal digits (N is never 0).
     std::size_t digitCount() const;
+    // Digits the row stands for, leading zeros of the top chunk included.
+    std::size_t width() const { return totalWidth_; }
+    bool isZero() const;
     // Appends the decimal digits, without leading zeros.
     void appendDigits(std::u16string& text) const;
 
@@ -36,6 +48,9 @@ private:
     mp_limb_t* limbs(std::size_t index) { return limbs_.data() + index * kStride; }
     const mp_limb_t* limbs(std::size_t index) const { return limbs_.data() + index * kStride; }
     void append(std::size_t width);
+    // Long division of the row by divisor with lead in front; the quotient
+    // goes to the same chunks of target, which may be this row.
+    mp_limb_t divideChunks(DecimalChunks& target, mp_limb_t divisor, mp_limb_t lead) const;
     void dropLeadingZeroChunks();
     void mergeTail();
 
@@ -48,6 +63,7 @@ private:
     std::vector<mp_limb_t> limbs_;
     std::vector<Chunk> chunks_;
     std::size_t first_ = 0;        // leading chunks that became 0 are skipped
+    bool keepsLeadingZeros_ = false;  // a row of low digits skips none
     std::size_t totalWidth_ = 0;   // of the chunks from first_ on
 };
 

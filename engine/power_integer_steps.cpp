@@ -1,6 +1,7 @@
-// The running value of a power kept as a big integer (decimal chunks for a
-// divisor of one word) and a fraction count, stepped exactly like the texts would be: each step gives the value and the
-// fraction digits of the tidy text the digit operations would write.
+// The running value of a power kept as a big integer and a fraction count,
+// stepped exactly like the texts would be: each step gives the value and the
+// fraction digits of the tidy text the digit operations would write. A
+// divisor of one word has its own loop (power_one_word_steps.cpp).
 #include <algorithm>
 
 #include "engine/decimal_chunks.h"
@@ -17,13 +18,8 @@ struct RunningValue {
     bool negative = false;
 };
 
-std::size_t textLength(bool negative, std::size_t fraction, std::size_t digits) {
-    const std::size_t whole = digits > fraction ? digits - fraction : 1;
-    return (negative ? 1 : 0) + whole + (fraction > 0 ? fraction + 1 : 0);
-}
-
 std::size_t textLength(const RunningValue& r, std::size_t digits) {
-    return textLength(r.negative, r.fraction, digits);
+    return powerTextLength(r.negative, r.fraction, digits);
 }
 
 // Whether the tidy text is longer than the limit; the exact digit count is
@@ -55,33 +51,9 @@ std::u16string positivePower(const PowerRun& run, const DecimalValue& x) {
     return text(r);
 }
 
-// A divisor of one word divides a quotient kept in decimal chunks: each step
-// is the long division of divideAsLongDivision, done chunk by chunk.
-std::u16string negativePowerOfOneWord(const PowerRun& run, const DecimalValue& x) {
-    const mp_limb_t divisor = mpz_getlimbn(x.magnitude.get(), 0);
-    DecimalChunks magnitude;  // never 0: each step rounds a positive quotient up
-    std::size_t fraction = 0;
-    bool negative = false;
-    for (int i = 1; i <= -run.exponent; ++i) {
-        if (run.stopBefore(i)) return std::u16string(kUserStopText);
-        const auto [shift, scaledFraction] = divisorMadeWhole(fraction, x);
-        magnitude.divideScaledUp(divisor, shift + kExtraQuotientDigits);
-        fraction = scaledFraction + kExtraQuotientDigits;
-        fraction -= magnitude.dropTrailingZeros(fraction);
-        negative = negative != x.negative;
-        if (textLength(negative, fraction, magnitude.digitCount()) > kMaxPowerResultLength) {
-            return std::u16string(kPowerTooLongText);
-        }
-    }
-    std::u16string digits;
-    digits.reserve(std::max(magnitude.digitCount(), fraction) + 3);  // room for the sign and "0."
-    magnitude.appendDigits(digits);
-    return tidyDecimalText(std::move(digits), fraction, negative);
-}
-
-std::u16string negativePower(const PowerRun& run, const DecimalValue& x) {
+std::u16string negativePower(const PowerRun& run, const DecimalValue& x, int maxBlock) {
     if (mpz_size(x.magnitude.get()) == 1 && x.fraction + kExtraQuotientDigits <= DecimalChunks::kMaxScale) {
-        return negativePowerOfOneWord(run, x);
+        return negativePowerOfOneWord(run, x, maxBlock);
     }
     RunningValue r;
     mpz_set_ui(r.magnitude.get(), 1);
@@ -101,11 +73,11 @@ std::u16string negativePower(const PowerRun& run, const DecimalValue& x) {
 
 }  // namespace
 
-std::optional<std::u16string> powerByIntegerSteps(const PowerRun& run) {
+std::optional<std::u16string> powerByIntegerSteps(const PowerRun& run, int maxBlock) {
     DecimalValue x;
     if (!readDecimal(run.base, x)) return std::nullopt;
     if (run.exponent == 1) return std::u16string(run.base);  // no step: the base as written
-    return run.exponent > 0 ? positivePower(run, x) : negativePower(run, x);
+    return run.exponent > 0 ? positivePower(run, x) : negativePower(run, x, maxBlock);
 }
 
 }  // namespace lz

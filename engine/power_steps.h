@@ -26,8 +26,22 @@ using NumberOperation = std::u16string (*)(std::u16string_view, std::u16string_v
 // Each step on texts with the given operations.
 std::u16string powerByTextSteps(const PowerRun& run, NumberOperation multiply, NumberOperation divide);
 
+// Characters of the tidy text of a number with the given digits, fraction
+// digits among them, and sign.
+inline std::size_t powerTextLength(bool negative, std::size_t fraction, std::size_t digits) {
+    const std::size_t whole = digits > fraction ? digits - fraction : 1;
+    return (negative ? 1 : 0) + whole + (fraction > 0 ? fraction + 1 : 0);
+}
+
 // The running value kept as a big integer between steps; nothing when the
-// base is not a well-formed number.
-std::optional<std::u16string> powerByIntegerSteps(const PowerRun& run);
+// base is not a well-formed number. maxBlock limits the steps a divisor of
+// one word may take together (1: each step on the whole number).
+inline constexpr int kMaxStepsTogether = 64;
+std::optional<std::u16string> powerByIntegerSteps(const PowerRun& run, int maxBlock = kMaxStepsTogether);
+
+struct DecimalValue;
+// A negative power of a divisor of one word (not 0) whose fraction digits
+// and 203 more fit a chunk.
+std::u16string negativePowerOfOneWord(const PowerRun& run, const DecimalValue& x, int maxBlock);
 
 }  // namespace lz

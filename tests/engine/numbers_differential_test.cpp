@@ -9,6 +9,7 @@
 #include "engine/numbers_fast.h"
 #include "engine/numbers_literal.h"
 #include "engine/power.h"
+#include "engine/power_steps.h"
 #include "engine/text.h"
 
 namespace {
@@ -173,6 +174,36 @@ TEST(NumbersDifferential, NegativePowersOfOneWordBasesMatchDigitByDigit) {
             EXPECT_EQ(lz::raisePower(x, n, lz::nullProgress()), lz::literal::raisePower(x, n, lz::nullProgress()))
                 << lz::toUtf8(x) << "^" << e;
         }
+    }
+}
+
+// Long negative powers of one-word bases take their steps in runs; they must
+// end exactly where step-by-step division ends. Bases rich in factors 2 and 5
+// give exact steps and trailing zeros; 1 and 10 give zero low digits; long
+// runs reach the length limit.
+TEST(NumbersDifferential, NegativePowersTakenInRunsMatchStepByStep) {
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    for (int i = 0; i < (kSlowBuild ? 150 : 2000); ++i) {
+        std::u16string x;
+        const int shape = maker.chance();
+        if (shape < 20) {
+            x = lz::fromUtf8(std::to_string(maker.pick(1, 30)));
+        } else if (shape < 40) {
+            unsigned long long value = static_cast<unsigned long long>(maker.pick(1, 999));
+            for (int twos = maker.pick(0, 20); twos > 0; --twos) value *= 2;
+            for (int fives = maker.pick(0, 12); fives > 0; --fives) value *= 5;
+            x = lz::fromUtf8(std::to_string(value));
+        } else {
+            x = maker.digits(static_cast<std::size_t>(maker.pick(1, 19)));
+        }
+        if (maker.chance() < 40) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
+        if (maker.chance() < 20) x.insert(0, 1, u'-');
+        if (maker.chance() < 5) x.append(static_cast<std::size_t>(maker.pick(1, 150)), u'0');
+        const int exponent = -maker.pick(1, maker.chance() < 80 ? 160 : 2000);
+        const lz::PowerRun run{x, exponent, nullptr};
+        ASSERT_EQ(lz::powerByIntegerSteps(run), lz::powerByIntegerSteps(run, 1))
+            << "seed " << seed << ": " << lz::toUtf8(x) << "^" << exponent;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/failure.h"
@@ -125,7 +126,8 @@ TEST(RaisePower, LongRunsReportEveryStep) {
         {u"2", u"-21", true, 21, range(1, 21)},     {u"2", u"-20", false, 0, {}},
         {u"123456", u"6", true, 6, range(2, 6)},    {u"123456", u"5", false, 0, {}},
         {u"12345", u"6", false, 0, {}},             {u"-12345", u"-6", true, 6, range(1, 6)},
-        {u"2", u"20.6", true, 21, range(2, 21)},
+        {u"2", u"20.6", true, 21, range(2, 21)},    {u"7", u"-140", true, 140, range(1, 140)},
+        {u"3", u"-204", true, 204, range(1, 204)},
     };
     for (const Power p : kBothPowers)
         for (const auto& run : runs) {
@@ -145,11 +147,12 @@ TEST(RaisePower, LongRunsReportEveryStep) {
 }
 
 TEST(RaisePower, StopEndsTheRunAndClosesTheDisplay) {
-    const std::pair<const char16_t*, int> runs[] = {{u"30000", 100}, {u"-140", 7}};
+    const std::tuple<const char16_t*, const char16_t*, int> runs[] = {
+        {u"2", u"30000", 100}, {u"2", u"-140", 7}, {u"7", u"-140", 100}};
     for (const Power p : kBothPowers)
-        for (const auto& [n, stopAt] : runs) {
+        for (const auto& [x, n, stopAt] : runs) {
             RecordingProgress progress(stopAt);
-            EXPECT_EQ(p(u"2", n, progress), u"错误：用户终止");
+            EXPECT_EQ(p(x, n, progress), u"错误：用户终止");
             EXPECT_EQ(progress.steps.back(), stopAt);
             EXPECT_EQ(progress.closes, 1);
         }
