@@ -21,7 +21,7 @@ constexpr int kUsageError = 2;
 struct Options {
     bool jsonl = false;
     std::string formulaFile;
-    std::vector<std::string> expressions;
+    std::vector<std::string_view> expressions;  // into argv: a long line is not copied
 };
 
 int usageError(const std::string& message) {
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     Options options;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
+        const std::string_view argument = argv[i];
         bool option = !optionsEnded && (argument == "-h" || argument.starts_with("--"));
         if (!option) {
             options.expressions.push_back(argument);
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return usageError("--formulas needs a file");
             options.formulaFile = argv[++i];
         } else {
-            return usageError("unknown option " + argument);
+            return usageError("unknown option " + std::string(argument));
         }
     }
 

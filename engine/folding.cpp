@@ -109,9 +109,10 @@ std::u16string toUpperCase(std::u16string_view text) {
     }
 }
 
-std::u16string foldCharacters(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
+std::u16string foldCharacters(std::u16string_view text) { return foldCharacters(std::u16string(text)); }
+
+std::u16string foldCharacters(std::u16string&& text) {
+    std::size_t kept = 0;
     for (char16_t c : text) {
         if (c >= 0xFF01 && c <= 0xFF5E) {
             c = static_cast<char16_t>(c - 0xFF01 + 0x21);
@@ -119,9 +120,10 @@ std::u16string foldCharacters(std::u16string_view text) {
             c = u' ';
         }
         if (isRemovedControl(c)) continue;
-        out += replacementOf(c);
+        text[kept++] = replacementOf(c);
     }
-    return out;
+    text.resize(kept);
+    return std::move(text);
 }
 
 NameList::NameList(const FormulaStore& formulas) : text_(kBuiltInNameList) {

@@ -26,6 +26,8 @@ std::u16string toUpperCase(std::u16string_view text);
 // One folding pass: full-width forms narrowed, control characters removed,
 // Chinese and typographic signs and numerals replaced by ASCII.
 std::u16string foldCharacters(std::u16string_view text);
+// The same in the text's own buffer: folding never lengthens a text.
+std::u16string foldCharacters(std::u16string&& text);
 
 // The built-in names followed by the upper-cased name of every user formula,
 // each with "," after it. Items are found by plain substring search.

@@ -8,10 +8,12 @@
 namespace lz {
 
 std::u16string addNumbers(std::u16string_view a, std::u16string_view b) {
+    if (auto sum = fast::addNumbers(a, b)) return *std::move(sum);
     return literal::addNumbers(a, b);
 }
 
 std::u16string subtractNumbers(std::u16string_view a, std::u16string_view b) {
+    if (auto difference = fast::subtractNumbers(a, b)) return *std::move(difference);
     return literal::subtractNumbers(a, b);
 }
 

@@ -9,6 +9,9 @@ namespace lz {
 WorkingText::WorkingText(std::u16string_view text)
     : buffer_(text), gapStart_(text.size()), gapEnd_(text.size()) {}
 
+WorkingText::WorkingText(std::u16string&& text)
+    : buffer_(std::move(text)), gapStart_(buffer_.size()), gapEnd_(buffer_.size()) {}
+
 void WorkingText::moveGapTo(std::size_t pos) {
     if (pos < gapStart_) {
         std::size_t n = gapStart_ - pos;

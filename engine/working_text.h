@@ -14,6 +14,9 @@ public:
 
     WorkingText() = default;
     explicit WorkingText(std::u16string_view text);
+    // Takes over the text's buffer, the gap at its end.
+    explicit WorkingText(std::u16string&& text);
+    explicit WorkingText(const char16_t* text) : WorkingText(std::u16string_view(text)) {}
 
     std::size_t size() const { return buffer_.size() - (gapEnd_ - gapStart_); }
     // The character at i; a position at or past the end reads as u'\0'.

@@ -37,6 +37,7 @@ TEST(FoldCharacters, NarrowsRemovesControlsAndReplacesSigns) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(foldCharacters(c.input), c.expected) << toUtf8(c.input);
+        EXPECT_EQ(foldCharacters(std::u16string(c.input)), c.expected) << "in place: " << toUtf8(c.input);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "engine/numbers.h"
 #include "engine/numbers_fast.h"
 #include "engine/numbers_literal.h"
 #include "engine/power.h"
@@ -103,6 +105,30 @@ TEST(NumbersDifferential, GmpMatchesDigitByDigitOnRandomOperands) {
         ASSERT_EQ(*quotient, literalQuotient) << "seed " << seed << ", pair " << i << ": " << shown(dividend)
                                               << " / " << shown(b) << "\n gmp " << shown(*quotient)
                                               << "\n literal " << shown(literalQuotient);
+    }
+}
+
+// Sums and differences of short integers in machine words, against the digit
+// operations: random pairs, and the edges of 18 digits and of zero results.
+TEST(NumbersDifferential, ShortIntegerSumsMatchDigitByDigit) {
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    const std::u16string edges[] = {u"1", u"-1", u"9", u"10", u"999999999999999999", u"-999999999999999999",
+                                    u"100000000000000000", u"0", u"-0", u"007", u"1999999999999999999"};
+    std::vector<std::pair<std::u16string, std::u16string>> pairs;
+    for (const auto& a : edges)
+        for (const auto& b : edges) pairs.emplace_back(a, b);
+    for (int i = 0; i < (kSlowBuild ? 20'000 : 300'000); ++i) {
+        std::u16string a = maker.digits(static_cast<std::size_t>(maker.pick(1, 19)));
+        std::u16string b = maker.chance() < 10 ? a : maker.digits(static_cast<std::size_t>(maker.pick(1, 19)));
+        if (maker.chance() < 40) a.insert(0, 1, u'-');
+        if (maker.chance() < 40) b.insert(0, 1, u'-');
+        pairs.emplace_back(a, b);
+    }
+    for (const auto& [a, b] : pairs) {
+        ASSERT_EQ(lz::addNumbers(a, b), lz::literal::addNumbers(a, b)) << "seed " << seed << ": " << shown(a) << " + " << shown(b);
+        ASSERT_EQ(lz::subtractNumbers(a, b), lz::literal::subtractNumbers(a, b))
+            << "seed " << seed << ": " << shown(a) << " - " << shown(b);
     }
 }
 
