@@ -72,14 +72,9 @@ void DecimalChunks::append(std::size_t width) {
     totalWidth_ += width;
 }
 
-DecimalChunks DecimalChunks::lowDigits() {
-    DecimalChunks row;
-    row.chunks_.clear();
-    row.limbs_.clear();
-    row.totalWidth_ = 0;
-    row.keepsLeadingZeros_ = true;
-    return row;
-}
+DecimalChunks::DecimalChunks(LowDigitsTag) : keepsLeadingZeros_(true) {}
+
+DecimalChunks DecimalChunks::lowDigits() { return DecimalChunks(LowDigitsTag{}); }
 
 bool DecimalChunks::isZero() const {
     return std::all_of(chunks_.begin() + static_cast<std::ptrdiff_t>(first_), chunks_.end(),

@@ -41,6 +41,9 @@ public:
     static constexpr std::size_t kMaxScale = 400;
 
 private:
+    struct LowDigitsTag {};
+    explicit DecimalChunks(LowDigitsTag);
+
     struct Chunk {
         std::size_t size = 0;   // limbs in use, 0 for the value 0
         std::size_t width = 0;  // decimal digits it stands for
