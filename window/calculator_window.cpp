@@ -211,6 +211,10 @@ void CalculatorWindow::runCloseStep(bool interactive) {
     saveWindowState(interactive);
 }
 
+void CalculatorWindow::showInputPanel(int page) {
+    Q_UNUSED(page);
+}
+
 void CalculatorWindow::showAbout() {
     if (!about_) about_ = new AboutWindow(this);
     about_->show();

@@ -48,6 +48,10 @@ public:
 
     void showAbout();
 
+    // Opens the input panel on a page: 0 keypad, 1 functions, 2 unit tables,
+    // 3 settings, 4 user formulas.
+    void showInputPanel(int page);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

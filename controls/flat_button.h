@@ -1,0 +1,95 @@
+#pragma once
+// 平钮: the calculator's own flat push button. At rest a thin raised border,
+// under the mouse a full raised edge, pressed a sunken border with the caption
+// moved one pixel; optionally a toggle button that stays down. Disabled it
+// shows an embossed grey caption and no border.
+//
+// Lengths in the mouse signals are twips (a pixel is 15 twips), as the
+// containers expect them.
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace lz {
+
+class Services;
+class Timer;
+
+class FlatButton : public QWidget {
+    Q_OBJECT
+public:
+    // services gives the leave timer and the event pump; without it the
+    // button uses plain Qt timers and pumps nothing.
+    explicit FlatButton(const QString& caption = QString(), QWidget* parent = nullptr,
+                        Services* services = nullptr);
+    ~FlatButton() override;
+
+    // 标题: the caption; "&" marks the access key ("&&" is a plain "&").
+    QString 标题() const { return caption_; }
+    void set标题(const QString& caption);
+    // 色彩: the surface colour; the palette's button colour until set.
+    QColor 色彩() const;
+    void set色彩(const QColor& colour);
+    // 图形: a picture shown with the caption (null for none).
+    QPixmap 图形() const { return picture_; }
+    void set图形(const QPixmap& picture);
+    // 类型: 0 caption only, 1 picture above the caption, other values picture left.
+    int 类型() const { return layoutKind_; }
+    void set类型(int kind);
+    // 模式: non-zero makes a toggle button; 模值: 1 is down.
+    int 模式() const { return toggleMode_; }
+    void set模式(int mode);
+    int 模值() const { return toggleValue_; }
+    void set模值(int value);
+    bool isToggledDown() const { return toggleMode_ != 0 && toggleValue_ == 1; }
+
+    // Which look is drawn now; for tests and for the containers' hover help.
+    enum class Look { Rest, Sunken, Hover, HoverToggled, Disabled };
+    Look look() const { return look_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();                                                 // 单击
+    void mouseLeft();                                               // 鼠标离开
+    void keyDown(int keyCode, int shift);                           // 键按下
+    void keyPressed(int character);                                 // KeyPress
+    void keyUp(int keyCode, int shift);                             // 键松开
+    void mousePressed(int button, int shift, float x, float y);    // 鼠标按下
+    void mouseMoved(int button, int shift, float x, float y);      // 鼠标移动
+    void mouseReleased(int button, int shift, float x, float y);   // 鼠标松开
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void setLook(Look look);
+    void restingLook();
+    void leaveTick();
+    void flipToggle();
+    void updateShortcut();
+
+    Services* services_;
+    QString caption_;
+    QColor colour_;
+    QPixmap picture_;
+    int layoutKind_ = 0;
+    int toggleMode_ = 0;
+    int toggleValue_ = 0;
+    Look look_ = Look::Rest;
+    int shortcutId_ = 0;
+    std::unique_ptr<Timer> leaveTimer_;
+};
+
+}  // namespace lz
