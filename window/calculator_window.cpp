@@ -102,6 +102,7 @@ void CalculatorWindow::loadStep() {
     const float screenWidth = toTwips(screenSize.width());
     const float screenHeight = toTwips(screenSize.height());
     StateRecord& record = state_.record;
+    carryOverEarlierStateFile(paths_);
     const StateLoadResult loaded = loadStateFile(
         paths_.stateFile(), defaultStateRecord(screenWidth, screenHeight), record);
     if (loaded.status == StateLoadStatus::Created && !loaded.created.saved) {
