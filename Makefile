@@ -4,8 +4,9 @@ GENERATOR := -G Ninja
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 ASAN_DIR := build/asan
+PACKAGE_DIR := build/package
 
-.PHONY: deps configure-release build run test test-main test-asan bench clean
+.PHONY: deps configure-release build run package test test-main test-asan bench clean
 
 deps:
 	@tools/install-deps
@@ -20,6 +21,16 @@ build: configure-release
 run: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target lzcalc lzcalc-eval
 	$(RELEASE_DIR)/app/lzcalc
+
+# The Debian package lzcalc_<version>_amd64.deb, here: `apt install ./lzcalc_*.deb`.
+# A package links lzcalc-eval to the system's ICU and GMP, so that their
+# security updates reach it.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DLZCALC_BENCH=OFF -DLZCALC_STATIC_EVAL=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target lzcalc lzcalc-eval lzcalc_desktop_files
+	cd $(PACKAGE_DIR) && cpack
+	cp $(PACKAGE_DIR)/lzcalc_*.deb .
 
 # Every test, headless: an optimised build with assertions, then the engine
 # and model under AddressSanitizer and UndefinedBehaviorSanitizer.

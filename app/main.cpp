@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include "controls/chinese_fonts.h"
+#include "controls/desktop_integration.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
+    lz::integrateWithDesktop(app);
 
     // Installed before the window loads: a signal that arrives while a start-up
     // message box is open ends the program before the window is shown.
