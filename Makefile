@@ -24,10 +24,13 @@ run: configure-release
 
 # The Debian package lzcalc_<version>_amd64.deb, here: `apt install ./lzcalc_*.deb`.
 # A package links lzcalc-eval to the system's ICU and GMP, so that their
-# security updates reach it.
+# security updates reach it, and is built with Debian's hardening flags.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
 	cmake -S . -B $(PACKAGE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DLZCALC_BENCH=OFF -DLZCALC_STATIC_EVAL=OFF
+	  -DLZCALC_BENCH=OFF -DLZCALC_STATIC_EVAL=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target lzcalc lzcalc-eval lzcalc_desktop_files
 	cd $(PACKAGE_DIR) && cpack
 	cp $(PACKAGE_DIR)/lzcalc_*.deb .
