@@ -11,8 +11,8 @@ fail() { echo "package test: $*" >&2; exit 1; }
 # gzip, not xz: the same contents, packed in a fraction of the time.
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >/dev/null
 deb=$(ls "$work"/out/lzcalc_*_amd64.deb)
-dpkg-deb -x "$deb" "$work/root"
-root=$work/root/usr
+dpkg-deb -x "$deb" "$work/unpacked"
+root=$work/unpacked/usr
 
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on qt6-translations-l10n"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
