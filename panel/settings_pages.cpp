@@ -279,10 +279,12 @@ bool SettingsPages::eventFilter(QObject* watched, QEvent* event) {
     }
     if (index < 0) return QObject::eventFilter(watched, event);
     switch (event->type()) {
+        // No help while a mouse button is held.
         case QEvent::Enter:
-        case QEvent::MouseMove:
-            // No help while a mouse button is held.
             if (QGuiApplication::mouseButtons() == Qt::NoButton) showBoxHelp(index);
+            break;
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) showBoxHelp(index);
             break;
         case QEvent::Leave:
         case QEvent::Hide:

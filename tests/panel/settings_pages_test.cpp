@@ -208,6 +208,9 @@ private slots:
         QVERIFY(pages_->hasUnsavedChanges());
         QVERIFY(pages_->saveSettings());
         QCOMPARE(readFile().keySound, std::u16string(u"键音04.WAV"));
+        // The calculator's click finds the same file.
+        window_->editor()->editor()->keyPress(u'a');
+        QCOMPARE(services_.sounds.last(), soundFolder() + QStringLiteral("键音04.wav"));
     }
 
     void checkBoxesShowTheirHelpWhileHovered() {
@@ -221,7 +224,14 @@ private slots:
         QApplication::sendEvent(settings()->box(4), &leave);
         QApplication::sendEvent(settings()->box(5), &enter);
         QApplication::sendEvent(settings()->box(5), &leave);
+        // Moving over a box with a button held shows nothing.
+        QMouseEvent held(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(settings()->box(2), &held);
         QCOMPARE(help.size(), 6);
+        QMouseEvent free(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(settings()->box(2), &free);
+        QCOMPARE(help.size(), 7);
+        QCOMPARE(help[6][1].toString(), QStringLiteral("32"));
         QCOMPARE(help[0], (QVariantList{QStringLiteral("计算后的结果，显示为每千(3位数)用“，”分割。"), QStringLiteral("30")}));
         QCOMPARE(help[1], (QVariantList{QString(), QString()}));
         QCOMPARE(help[2], (QVariantList{QStringLiteral("当按 +-*/^ 按钮时，自动替换成 ＋－×÷＾ "), QStringLiteral("34")}));
