@@ -6,17 +6,12 @@
 
 #include "controls/flat_button.h"
 #include "model/settings_page_texts.h"
+#include "panel/settings_page_layout.h"
 
 namespace lz {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
-
-QString text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+using namespace settings_layout;
 
 QLabel* label(QWidget* parent, int index, std::u16string_view caption, QRect place) {
     auto* l = new QLabel(text(caption), parent);
@@ -50,7 +45,7 @@ FlatButton* button(Services& services, QWidget* parent, const char* name, std::u
 
 FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Frame1_4"));
-    resize(3075 / kTwipsPerPixel, 2565 / kTwipsPerPixel);
+    resize(kPageWidth / kTwipsPerPixel, kPageHeight / kTwipsPerPixel);
 
     label(this, 0, kNamesHeading, twips(135, 180, 1095, 240));
     list2_ = new QListWidget(this);

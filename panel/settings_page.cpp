@@ -9,17 +9,12 @@
 #include "controls/flat_button.h"
 #include "model/settings_page.h"
 #include "model/settings_page_texts.h"
+#include "panel/settings_page_layout.h"
 
 namespace lz {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
-
-QString text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+using namespace settings_layout;
 
 struct BoxPlace {
     int left, top, width, height;
@@ -37,7 +32,7 @@ constexpr std::array<BoxPlace, 6> kBoxPlaces = {{
 
 SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Frame1_3"));
-    resize(3075 / kTwipsPerPixel, 2565 / kTwipsPerPixel);
+    resize(kPageWidth / kTwipsPerPixel, kPageHeight / kTwipsPerPixel);
 
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));

@@ -15,6 +15,7 @@
 #include "controls/flat_button.h"
 #include "dialogs/name_dialog.h"
 #include "model/settings_page_texts.h"
+#include "panel/settings_page_layout.h"
 #include "panel/formula_page.h"
 #include "panel/settings_page.h"
 #include "panel/settings_page_sounds.h"
@@ -23,11 +24,7 @@
 #include "window/program_info.h"
 
 namespace lz {
-namespace {
-
-QString text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
+using namespace settings_layout;
 
 SettingsPages::SettingsPages(CalculatorWindow& calculator, Services& services, QWidget* pageParent)
     : QObject(pageParent), calculator_(calculator), services_(services) {

@@ -15,6 +15,7 @@
 #include "controls/flat_button.h"
 #include "dialogs/name_dialog.h"
 #include "fake_services.h"
+#include "settings_test_helpers.h"
 #include "model/state_file.h"
 #include "panel/formula_page.h"
 #include "panel/settings_pages.h"
@@ -37,14 +38,7 @@ private:
 
     QString folder() const { return dir_->path() + u'/'; }
 
-    StateRecord readFile() const {
-        StateRecord record;
-        QFile file(folder() + QStringLiteral("计算器.设"));
-        if (!file.open(QIODevice::ReadOnly)) return record;
-        const QByteArray bytes = file.readAll();
-        decodeStateRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record);
-        return record;
-    }
+    StateRecord readFile() const { return readStateFile(folder() + QStringLiteral("计算器.设")); }
 
     void openPages(bool fakeDialog = true) {
         window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{folder(), folder()});
@@ -73,17 +67,9 @@ private:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
     }
 
-    static void click(FlatButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-    }
+    static void click(FlatButton* button) { clickButton(button); }
 
-    QString evaluate(const QString& expression) {
-        Editor* editor = window_->editor()->editor();
-        for (const QChar c : expression) editor->keyPress(c.unicode());
-        editor->keyPress(13);
-        const StateRecord& r = window_->state().record;
-        return QString::fromStdU16String(r.lines[static_cast<std::size_t>(r.caretLine - 2)]);
-    }
+    QString evaluate(const QString& expression) { return evaluateLine(*window_, expression); }
 
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }

@@ -21,6 +21,7 @@
 #include "controls/flat_button.h"
 #include "dialogs/name_dialog.h"
 #include "fake_services.h"
+#include "settings_test_helpers.h"
 #include "model/state_file.h"
 #include "panel/formula_page.h"
 #include "panel/settings_page.h"
@@ -53,46 +54,27 @@ private:
     std::unique_ptr<CalculatorWindow> window_;
     std::unique_ptr<QWidget> panel_;
     SettingsPages* pages_ = nullptr;
-    QStringList answers_;  // the name dialog's answers, in turn
 
     QString folder() const { return dir_->path() + u'/'; }
     QString soundFolder() const { return folder() + QStringLiteral("声音/"); }
     QString stateFile() const { return folder() + QStringLiteral("计算器.设"); }
 
-    QByteArray fileBytes() const {
-        QFile file(stateFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    StateRecord readFile() const {
-        StateRecord record;
-        const QByteArray bytes = fileBytes();
-        decodeStateRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record);
-        return record;
-    }
+    QByteArray fileBytes() const { return lz::fileBytes(stateFile()); }
+    StateRecord readFile() const { return readStateFile(stateFile()); }
 
     void openPages() {
         window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{folder(), soundFolder()});
         panel_ = std::make_unique<QWidget>();
         pages_ = new SettingsPages(*window_, services_, panel_.get());
-        pages_->setNameAsker([this](const QString&) { return answers_.isEmpty() ? QString() : answers_.takeFirst(); });
         pages_->load();
     }
 
     SettingsPageView* settings() const { return pages_->settingsView(); }
     FormulaPageView* formulas() const { return pages_->formulaView(); }
 
-    // Types the expression and Enter into the calculator; returns the line it leaves.
-    QString evaluate(const QString& expression) {
-        Editor* editor = window_->editor()->editor();
-        for (const QChar c : expression) editor->keyPress(c.unicode());
-        editor->keyPress(13);
-        const StateRecord& r = window_->state().record;
-        return QString::fromStdU16String(r.lines[static_cast<std::size_t>(r.caretLine - 2)]);
-    }
+    QString evaluate(const QString& expression) { return evaluateLine(*window_, expression); }
 
-    static void click(FlatButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-    }
+    static void click(FlatButton* button) { clickButton(button); }
 
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
@@ -101,7 +83,6 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QDir(folder()).mkdir(QStringLiteral("声音"));
         services_ = FontServices{};
-        answers_.clear();
     }
 
     void cleanup() {
