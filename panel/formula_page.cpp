@@ -13,6 +13,8 @@ namespace {
 
 using namespace settings_layout;
 
+constexpr double kSmallestNotePoints = 6;
+
 QLabel* label(QWidget* parent, int index, std::u16string_view caption, QRect place) {
     auto* l = new QLabel(text(caption), parent);
     l->setObjectName(QStringLiteral("Label4_%1").arg(index));
@@ -58,6 +60,12 @@ FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(p
     QLabel* note = label(this, 3, kFormulaNote, twips(900, 765, 2130, 780));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The note fills its place; with a wide desktop font it is set a little smaller to show whole.
+    QFont noteFont = note->font();
+    while (note->heightForWidth(note->width()) > note->height() && noteFont.pointSizeF() > kSmallestNotePoints) {
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+        note->setFont(noteFont);
+    }
     label(this, 1, kDescriptionHeading, twips(1035, 1575, 1095, 240));
     description_ = box(this, 2, twips(855, 1800, 2130, 270));
 
