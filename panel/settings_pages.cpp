@@ -65,8 +65,14 @@ void SettingsPages::connectSettingsPage() {
         showSettings();
         playKeySound(item);
     });
-    connect(v->fontButton(), &QPushButton::clicked, this, &SettingsPages::chooseEditorFont);
-    connect(v->saveButton(), &FlatButton::clicked, this, [this] { saveSettings(); });
+    // A long power lets clicks through while the calculator is disabled; its
+    // record and font must not change under the evaluation.
+    connect(v->fontButton(), &QPushButton::clicked, this, [this] {
+        if (calculator_.isEnabled()) chooseEditorFont();
+    });
+    connect(v->saveButton(), &FlatButton::clicked, this, [this] {
+        if (calculator_.isEnabled()) saveSettings();
+    });
     connect(v->aboutButton(), &FlatButton::clicked, this, [this] { calculator_.showAbout(); });
 }
 

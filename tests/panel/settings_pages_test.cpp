@@ -100,6 +100,11 @@ private slots:
         QVERIFY(settings()->saveButton()->isEnabled());
         // Not saved yet: results keep the old number of decimals.
         QCOMPARE(evaluate(QStringLiteral("10/3")), QStringLiteral("10÷3=3.333333333333333333333333"));
+        // While the calculator evaluates (disabled), 保存 waits.
+        window_->setEnabled(false);
+        click(settings()->saveButton());
+        QVERIFY(pages_->hasUnsavedChanges());
+        window_->setEnabled(true);
         click(settings()->saveButton());
         QVERIFY(!settings()->saveButton()->isEnabled());
         QCOMPARE(evaluate(QStringLiteral("10/3")), QStringLiteral("10÷3=3.33"));
