@@ -112,7 +112,8 @@ std::optional<QString> QtServices::openFileName(QWidget* owner, const QString& c
 
 std::optional<QFont> QtServices::chooseFont(QWidget* owner, const QFont& initial) {
     bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial, owner);
+    // Qt's own dialog, a child of the owner, so that it opens above a topmost owner.
+    QFont font = QFontDialog::getFont(&ok, initial, owner, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return font;
 }

@@ -1,5 +1,7 @@
 #include "window/editor_ports_qt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QWidget>
@@ -7,6 +9,7 @@
 #include <cmath>
 
 #include "controls/services.h"
+#include "model/key_sound_list.h"
 
 namespace lz {
 
@@ -62,7 +65,18 @@ void QtScrollBar::setValue(int value) { bar_.setValue(value); }
 void QtScrollBar::setMaximum(int maximum) { bar_.setMaximum(std::max(maximum, bar_.minimum())); }
 
 void FolderSoundPlayer::play(const std::u16string& fileName) {
-    services_.playSound(folder_ + QString::fromStdU16String(fileName));
+    QString path = folder_ + QString::fromStdU16String(fileName);
+    if (!QFileInfo::exists(path)) {
+        // The settings list key sounds upper-cased; the file may be named in another case.
+        std::vector<std::u16string> names;
+        for (const QString& name : QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            names.push_back(name.toStdU16String());
+        }
+        if (const auto found = findNameIgnoringCase(names, fileName)) {
+            path = folder_ + QString::fromStdU16String(*found);
+        }
+    }
+    services_.playSound(path);
 }
 
 }  // namespace lz

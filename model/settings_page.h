@@ -1,0 +1,89 @@
+#pragma once
+// The settings page without widgets: the copies its controls hold, the load
+// steps with the reactions they set off, the user's changes, and taking the
+// copies into the record when the user saves.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/state_record.h"
+
+namespace lz {
+
+inline constexpr int kSettingBoxCount = 6;
+inline constexpr int kMaxDecimals = 200;
+
+// Check box indexes, in the page's order.
+enum SettingBox : int {
+    boxThousands = 0,
+    boxTenThousands = 1,
+    boxCopyResult = 2,
+    boxSaveOnClose = 3,
+    boxReplaceInput = 4,
+    boxVoice = 5,
+};
+
+// What the panel saves into the record: the page's settings and the formulas.
+struct PanelSettings {
+    std::int16_t decimals = 0;
+    std::array<std::int16_t, kSettingBoxCount> boxes{};  // flags, by SettingBox
+    std::u16string keySound;
+    FormulaStore formulas;
+
+    bool operator==(const PanelSettings&) const = default;
+};
+
+PanelSettings panelSettingsOf(const StateRecord& record);
+void putPanelSettings(const PanelSettings& settings, StateRecord& record);
+
+// "计算结果的小数点后显示：" + decimals + "位".
+std::u16string decimalsLabel(int decimals);
+
+class SettingsPageModel {
+public:
+    // settingsChanged is shared with the formula page: the panel has unsaved changes.
+    explicit SettingsPageModel(bool& settingsChanged) : changed_(settingsChanged) {}
+
+    // Load steps 1 to 4 from the record, with the reactions the controls
+    // would have: the label is written, a checked box 1 clears box 0, and the
+    // selected key sound is returned to be played once. keySoundItems is the
+    // list as shown ("没声" and the sound files). Leaves settingsChanged alone.
+    std::optional<std::u16string> load(const StateRecord& record,
+                                       std::vector<std::u16string> keySoundItems);
+
+    int decimals() const { return decimals_; }
+    const std::u16string& decimalsText() const { return decimalsText_; }
+    bool box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+    const std::vector<std::u16string>& keySoundItems() const { return keySoundItems_; }
+    int keySoundIndex() const { return keySoundIndex_; }  // -1: nothing selected
+
+    // The user's changes; each turns settingsChanged on.
+    void moveDecimals(int position);
+    // A click that left the box checked or not; the grouping boxes exclude each other.
+    void clickBox(int index, bool checked);
+    // Returns the selected item's text, the sound to play.
+    std::u16string selectKeySound(int index);
+
+    // saveSettings step 1: every setting from its control.
+    void takeInto(PanelSettings& settings) const;
+
+private:
+    void setBox(int index, bool checked);
+
+    bool& changed_;
+    int decimals_ = 0;
+    std::u16string decimalsText_;
+    std::array<bool, kSettingBoxCount> boxes_{};
+    std::vector<std::u16string> keySoundItems_;
+    int keySoundIndex_ = -1;
+};
+
+// The font dialog takes sizes in tenths of a point: size x 10, a half going
+// to the even neighbour (14.25 points give 142).
+int tenthsOfPoint(double points);
+// Back to whole points, a half to the even neighbour (142 gives 14, 145 gives 14).
+int wholePoints(int tenths);
+
+}  // namespace lz

@@ -1,0 +1,77 @@
+#include "panel/formula_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "controls/flat_button.h"
+#include "model/settings_page_texts.h"
+#include "panel/settings_page_layout.h"
+
+namespace lz {
+namespace {
+
+using namespace settings_layout;
+
+constexpr double kSmallestNotePoints = 6;
+
+QLabel* label(QWidget* parent, int index, std::u16string_view caption, QRect place) {
+    auto* l = new QLabel(text(caption), parent);
+    l->setObjectName(QStringLiteral("Label4_%1").arg(index));
+    l->setGeometry(place);
+    return l;
+}
+
+// Disabled, a box takes the grey of a button face; enabled, the window's own background.
+QLineEdit* box(QWidget* parent, int index, QRect place) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("Text1_%1").arg(index));
+    edit->setGeometry(place);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+    edit->setPalette(palette);
+    edit->setEnabled(false);
+    return edit;
+}
+
+FlatButton* button(Services& services, QWidget* parent, const char* name, std::u16string_view caption,
+                   QRect place, bool enabled) {
+    auto* b = new FlatButton(text(caption), parent, &services);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(place);
+    b->setEnabled(enabled);
+    return b;
+}
+
+}  // namespace
+
+FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Frame1_4"));
+    resize(kPageWidth / kTwipsPerPixel, kPageHeight / kTwipsPerPixel);
+
+    label(this, 0, kNamesHeading, twips(135, 180, 1095, 240));
+    list2_ = new QListWidget(this);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setGeometry(twips(135, 405, 660, 2040));
+    list2_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    label(this, 2, kFormulaHeading, twips(1080, 180, 1095, 240));
+    formula_ = box(this, 1, twips(855, 405, 2130, 270));
+    QLabel* note = label(this, 3, kFormulaNote, twips(900, 765, 2130, 780));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The note fills its place; with a wide desktop font it is set a little smaller to show whole.
+    QFont noteFont = note->font();
+    while (note->heightForWidth(note->width()) > note->height() && noteFont.pointSizeF() > kSmallestNotePoints) {
+        noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
+        note->setFont(noteFont);
+    }
+    label(this, 1, kDescriptionHeading, twips(1035, 1575, 1095, 240));
+    description_ = box(this, 2, twips(855, 1800, 2130, 270));
+
+    add_ = button(services, this, "平钮3", kAddCaption, twips(945, 2160, 555, 330), true);
+    rename_ = button(services, this, "平钮5", kRenameCaption, twips(1665, 2160, 555, 330), false);
+    delete_ = button(services, this, "平钮4", kDeleteCaption, twips(2385, 2160, 555, 330), false);
+}
+
+}  // namespace lz

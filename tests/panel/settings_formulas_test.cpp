@@ -1,0 +1,201 @@
+// The formula page against a real calculator window: adding, renaming and
+// deleting through the name dialog, saving, and the state file read back.
+#include <QApplication>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "controls/chinese_fonts.h"
+#include "controls/flat_button.h"
+#include "dialogs/name_dialog.h"
+#include "fake_services.h"
+#include "settings_test_helpers.h"
+#include "model/state_file.h"
+#include "panel/formula_page.h"
+#include "panel/settings_pages.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+
+class SettingsFormulasTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeServices services_;
+    std::unique_ptr<CalculatorWindow> window_;
+    std::unique_ptr<QWidget> panel_;
+    SettingsPages* pages_ = nullptr;
+    QStringList answers_;  // the name dialog's answers, in turn
+    QStringList defaults_;  // the default texts it was asked with
+
+    QString folder() const { return dir_->path() + u'/'; }
+
+    StateRecord readFile() const { return readStateFile(folder() + QStringLiteral("计算器.设")); }
+
+    void openPages(bool fakeDialog = true) {
+        window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{folder(), folder()});
+        panel_ = std::make_unique<QWidget>();
+        pages_ = new SettingsPages(*window_, services_, panel_.get());
+        if (fakeDialog) {
+            pages_->setNameAsker([this](const QString& defaultText) {
+                defaults_ << defaultText;
+                return answers_.isEmpty() ? QString() : answers_.takeFirst();
+            });
+        }
+        pages_->load();
+    }
+
+    FormulaPageView* page() const { return pages_->formulaView(); }
+    QListWidget* list() const { return page()->names(); }
+
+    QStringList names() const {
+        QStringList n;
+        for (int i = 0; i < list()->count(); ++i) n << list()->item(i)->text();
+        return n;
+    }
+
+    void clickRow(int row) {
+        const QRect place = list()->visualItemRect(list()->item(row));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    static void click(FlatButton* button) { clickButton(button); }
+
+    QString evaluate(const QString& expression) { return evaluateLine(*window_, expression); }
+
+private slots:
+    void initTestCase() { registerChineseFontSubstitutes(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        services_ = FakeServices{};
+        answers_.clear();
+        defaults_.clear();
+    }
+
+    void cleanup() {
+        pages_ = nullptr;
+        panel_.reset();
+        window_.reset();
+    }
+
+    void anAddedFormulaWorksRightAfterSaving() {
+        openPages();
+        QCOMPARE(list()->count(), 10);
+        QVERIFY(!page()->formulaBox()->isEnabled());
+        answers_ << QStringLiteral(" Abc ");
+        click(page()->addButton());
+        QCOMPARE(defaults_, QStringList{QString()});
+        QCOMPARE(list()->count(), 11);
+        QCOMPARE(list()->currentRow(), 10);
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Abc"));
+        QVERIFY(page()->formulaBox()->isEnabled());
+        QVERIFY(page()->renameButton()->isEnabled());
+        QCOMPARE(page()->formulaBox()->text(), QString());
+        QTest::keyClicks(page()->formulaBox(), QStringLiteral("a*2"));
+        QInputMethodEvent chinese;  // typed through the input method
+        chinese.setCommitString(QStringLiteral("双倍"));
+        QApplication::sendEvent(page()->descriptionBox(), &chinese);
+        // The calculator goes on with the saved formulas until 保存.
+        QCOMPARE(evaluate(QStringLiteral("Abc5")), QStringLiteral("Abc5=ABC5"));
+        QVERIFY(pages_->saveSettings());
+        QCOMPARE(evaluate(QStringLiteral("Abc5")), QStringLiteral("Abc5=10"));
+        const auto& tokens = window_->state().functionTokens;
+        QCOMPARE(QString::fromStdU16String(tokens.back()), QStringLiteral("ABC"));
+        const StateRecord saved = readFile();
+        QCOMPARE(saved.formulas[0], std::u16string(u"11"));
+        QCOMPARE(saved.formulas[11], std::u16string(u"Abca*2|双倍"));
+    }
+
+    void renameAndDeleteThenSave() {
+        openPages();
+        clickRow(1);
+        QCOMPARE(page()->formulaBox()->text(), QStringLiteral("a*b*Sin(c*(180/pi))/2"));
+        answers_ << QStringLiteral("Xyz");
+        click(page()->renameButton());
+        QCOMPARE(defaults_, QStringList{QStringLiteral("Ssb")});
+        QCOMPARE(list()->item(1)->text(), QStringLiteral("Xyz"));
+
+        clickRow(0);
+        click(page()->deleteButton());
+        QCOMPARE(names().mid(0, 2), (QStringList{QStringLiteral("Xyz"), QStringLiteral("Spx")}));
+        QCOMPARE(list()->count(), 9);
+        QCOMPARE(list()->currentRow(), -1);
+        QVERIFY(!page()->formulaBox()->isEnabled());
+        QVERIFY(!page()->renameButton()->isEnabled());
+        QVERIFY(!page()->deleteButton()->isEnabled());
+        QCOMPARE(page()->formulaBox()->text(), QStringLiteral("a*b/2"));  // still shown
+        click(page()->renameButton());  // disabled: nothing is asked
+        QCOMPARE(defaults_.size(), 1);
+
+        QVERIFY(pages_->saveSettings());
+        const StateRecord saved = readFile();
+        QCOMPARE(saved.formulas[0], std::u16string(u"9"));
+        QCOMPARE(saved.formulas[1], std::u16string(u"Xyza*b*Sin(c*(180/pi))/2|计算三角形面积，Ssb(底,斜边,角)"));
+        QCOMPARE(saved.formulas[9], std::u16string(u"Syxpi*a^2|计算圆形面积，Ssa(半径)"));
+        QCOMPARE(saved.formulas[10], std::u16string());
+        QCOMPARE(evaluate(QStringLiteral("Xyz(2,3,0)")), QStringLiteral("Xyz(2,3,0)=0"));
+    }
+
+    void refusedNamesAreToldAndChangeNothing() {
+        openPages();
+        answers_ << QStringLiteral("sin") << QStringLiteral("Stx") << QString();
+        click(page()->addButton());
+        click(page()->addButton());
+        click(page()->addButton());  // cancelled: silent
+        QCOMPARE(services_.messages.size(), std::size_t(2));
+        QCOMPARE(services_.messages[0].text, QStringLiteral("sin\r\n你输入的名字是标准的函数"));
+        QCOMPARE(services_.messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(services_.messages[1].text, QStringLiteral("“Stx ”已存在,请用其它名字"));
+        QCOMPARE(services_.messages[1].icon, MessageIcon::None);
+        QCOMPARE(list()->currentRow(), 5);  // the existing Stx is selected
+        QCOMPARE(page()->formulaBox()->text(), QStringLiteral("(a+b)*c/2"));
+        QCOMPARE(list()->count(), 10);
+        QVERIFY(!pages_->hasUnsavedChanges());
+    }
+
+    void doubleClickTypesTheName() {
+        openPages();
+        panel_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+        QSignalSpy typed(pages_, &SettingsPages::typeRequested);
+        const QRect place = list()->visualItemRect(list()->item(6));
+        // A double click comes after the press of its first click.
+        QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(typed.size(), 1);
+        QCOMPARE(typed[0][0].toString(), QStringLiteral("Cyc"));
+    }
+
+    void theRealNameDialogAsksWithItsOwnTexts() {
+        openPages(false);
+        QString caption, shownText;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<NameDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            caption = dialog->windowTitle();
+            shownText = dialog->textBox()->text();
+            dialog->textBox()->setText(QStringLiteral("Qrs"));
+            dialog->okButton()->click();
+        });
+        click(page()->addButton());
+        QCOMPARE(caption, QStringLiteral("输入名称"));
+        QCOMPARE(shownText, QStringLiteral("内容"));
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Qrs"));
+        QVERIFY(pages_->hasUnsavedChanges());
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::SettingsFormulasTest)
+#include "settings_formulas_test.moc"
