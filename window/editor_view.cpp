@@ -64,6 +64,8 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
     sound_.emplace(services, soundFolder);
     editor_ = std::make_unique<Editor>(
         state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
+    EditorHost& host = *this;
+    mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
     connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
     connect(&horizontalBar, &QScrollBar::valueChanged, this,
             [this](int v) { editor_->horizontalScrolled(v); });
