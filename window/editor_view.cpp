@@ -38,7 +38,8 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), surface_(*this) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not WA_OpaquePaintEvent: Qt would then repaint the area alone and paint
+    // over the scroll bars that lie on top of it.
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     font.setBold(true);
