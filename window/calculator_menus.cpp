@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -14,6 +13,7 @@
 #include "window/calculator_window.h"
 #include "window/editor_ports_qt.h"
 #include "window/editor_view.h"
+#include "window/program_info.h"
 
 namespace lz {
 namespace {
@@ -137,7 +137,7 @@ void CalculatorMenus::keepOnTop(bool on) {
 
 bool CalculatorMenus::confirmReplace(const QString& path) {
     const QString text = QStringLiteral("“%1”已存在，要替换它吗？").arg(QFileInfo(path).fileName());
-    return window_.services().message(&window_, text, window_.windowTitle(), MessageButtons::YesNo,
+    return window_.services().message(&window_, text, programName(), MessageButtons::YesNo,
                                       MessageIcon::Question) == MessageAnswer::Yes;
 }
 
@@ -152,7 +152,7 @@ void CalculatorMenus::saveAsText() {
     const QString error = saveTextFile(target, textFileImage(window_.state().record));
     if (!error.isEmpty()) {
         services.message(&window_, QStringLiteral("无法保存文本文件“%1”：%2").arg(target, error),
-                         window_.windowTitle(), MessageButtons::Ok, MessageIcon::Critical);
+                         programName(), MessageButtons::Ok, MessageIcon::Critical);
     }
 }
 
@@ -164,7 +164,7 @@ void CalculatorMenus::openTextFile() {
     const TextFileLoad loaded = loadTextFile(*chosen);
     if (!loaded.read) {
         services.message(&window_, QStringLiteral("无法读取文本文件“%1”：%2").arg(*chosen, loaded.error),
-                         window_.windowTitle(), MessageButtons::Ok, MessageIcon::Warning);
+                         programName(), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     commands_->putFileLines(loaded.content.lines);
@@ -173,7 +173,7 @@ void CalculatorMenus::openTextFile() {
                          QStringLiteral("“%1”有的行超过 %2 个字符，超出的部分没有读入。")
                              .arg(*chosen)
                              .arg(kMaxTextFileLineLength),
-                         window_.windowTitle(), MessageButtons::Ok, MessageIcon::Information);
+                         programName(), MessageButtons::Ok, MessageIcon::Information);
     }
 }
 
