@@ -4,28 +4,10 @@
 
 #include "model/caret_keys.h"
 #include "model/line_text.h"
+#include "model/scroll_suppression.h"
 
 namespace lz {
 namespace {
-
-// The bars are set by the program: their notifications only store the values.
-class QuietBars {
-public:
-    explicit QuietBars(Editor& editor) : flag_(editor.suppressScrollEvents), before_(flag_) { flag_ = true; }
-    ~QuietBars() { flag_ = before_; }
-    QuietBars(const QuietBars&) = delete;
-    QuietBars& operator=(const QuietBars&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
-
-int lastLineWithText(const StateRecord& record) {
-    int last = kLineCount;
-    while (last >= 1 && lineAt(record, last).empty()) --last;
-    return last;
-}
 
 // At most length characters, without parting a surrogate pair.
 std::u16string_view cutTo(std::u16string_view text, std::size_t length) {
@@ -61,7 +43,7 @@ void EditCommands::undo() {
     const int column = record_.scrollColumn;
     editor_.计算最大垂直滚动条();
     {
-        QuietBars quiet(editor_);
+        SuppressScrollEvents suppress(editor_.suppressScrollEvents);
         if (vertical_.maximum() < top) vertical_.setMaximum(top);
         vertical_.setValue(top);
         if (horizontal_.maximum() < column) horizontal_.setMaximum(column);
@@ -166,7 +148,7 @@ void EditCommands::clearAll() {
     state_.snapshotForUndo();
     for (auto& line : record_.lines) line.clear();
     {
-        QuietBars quiet(editor_);
+        SuppressScrollEvents suppress(editor_.suppressScrollEvents);
         vertical_.setMaximum(1);
         vertical_.setValue(1);
         horizontal_.setMaximum(1);

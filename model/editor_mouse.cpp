@@ -6,6 +6,7 @@
 
 #include "model/editor_layout.h"
 #include "model/line_text.h"
+#include "model/scroll_suppression.h"
 
 namespace lz {
 
@@ -87,8 +88,7 @@ void EditorMouse::wheel(int notches) {
     {
         // The bar's notification stores topLine; the redraw follows below,
         // without taking the focus from whatever window has it.
-        const bool before = editor_.suppressScrollEvents;
-        editor_.suppressScrollEvents = true;
+        SuppressScrollEvents suppress(editor_.suppressScrollEvents);
         for (int k = 0; k < std::abs(notches); ++k) {
             const int value = vertical_.value();
             if (notches < 0) {
@@ -97,7 +97,6 @@ void EditorMouse::wheel(int notches) {
                 vertical_.setValue(value - 1);
             }
         }
-        editor_.suppressScrollEvents = before;
     }
     editor_.显示();
 }

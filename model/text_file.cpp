@@ -1,5 +1,9 @@
 #include "model/text_file.h"
 
+#include <unicode/ustring.h>
+
+#include <cstdint>
+
 #include "model/code_page_936.h"
 #include "model/line_text.h"
 
@@ -30,52 +34,38 @@ bool cutLine(std::u16string& text) {
     return true;
 }
 
+// Without a multi-byte sequence that the end of the bytes cuts short.
+std::string_view withoutCutSequence(std::string_view bytes) {
+    std::size_t lead = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        if (c >= 0xC0) lead = bytes.size() - back;
+        break;
+    }
+    if (lead == bytes.size()) return bytes;
+    const auto c = static_cast<unsigned char>(bytes[lead]);
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    return lead + length > bytes.size() ? bytes.substr(0, lead) : bytes;
+}
+
 }  // namespace
 
 bool decodeUtf8(std::string_view bytes, std::u16string& out, bool allowCutEnd) {
     out.clear();
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t value = 0;
-        char32_t least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, value = lead & 0x1F, least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, value = lead & 0x0F, least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, value = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) {
-            for (std::size_t k = i + 1; k < bytes.size(); ++k) {
-                if ((static_cast<unsigned char>(bytes[k]) & 0xC0) != 0x80) return false;
-            }
-            return allowCutEnd;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-        if (value >= 0x10000) {
-            value -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (value >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(value));
-        }
-        i += length;
+    if (allowCutEnd) bytes = withoutCutSequence(bytes);
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    // UTF-16 never takes more units than UTF-8 takes bytes.
+    out.resize(bytes.size());
+    std::int32_t length = 0;
+    UErrorCode error = U_ZERO_ERROR;
+    u_strFromUTF8(out.data(), static_cast<std::int32_t>(out.size()), &length, bytes.data(),
+                  static_cast<std::int32_t>(bytes.size()), &error);
+    if (U_FAILURE(error)) {
+        out.clear();
+        return false;
     }
+    out.resize(static_cast<std::size_t>(length));
     return true;
 }
 
@@ -147,8 +137,7 @@ TextFileLines readTextFile(std::string_view bytes) {
 }
 
 std::string textFileImage(const StateRecord& record) {
-    int last = kLineCount;
-    while (last >= 1 && lineAt(record, last).empty()) --last;
+    const int last = lastLineWithText(record);
     std::u16string text;
     for (int n = 1; n <= last; ++n) {
         text += lineAt(record, n);
