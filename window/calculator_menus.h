@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/menu_table.h"
 
