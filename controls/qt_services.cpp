@@ -10,6 +10,7 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QWidget>
 
 namespace lz {
@@ -49,17 +50,19 @@ QtServices::QtServices() = default;
 QtServices::~QtServices() { qDeleteAll(sounds_); }
 
 void QtServices::keepOnTop(QWidget* window, bool on) {
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    const bool visible = window->isVisible();
-    const QPoint place = window->pos();
-    const QSize size = window->size();
-    // Changing a top-level window's flags hides it; show it again where it was.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        window->move(place);
-        window->resize(size);
-        window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        window->setWindowFlags(flags);  // nothing on screen yet to re-create
+        return;
     }
+    // QWidget::setWindowFlags would hide and re-create a shown window, ending a
+    // modal dialog that runs over it; the window system's handle takes the
+    // hint in place.
+    window->overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 std::unique_ptr<Timer> QtServices::createTimer(bool singleShot, std::function<void()> tick) {
@@ -71,6 +74,7 @@ void QtServices::processEvents() { QCoreApplication::processEvents(QEventLoop::A
 MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QString& title,
                                   MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);  // a formula name such as "<b>" shows as typed
     switch (buttons) {
         case MessageButtons::Ok:
             box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
@@ -97,15 +101,15 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
 }
 
 std::optional<QString> QtServices::saveFileName(QWidget* owner, const QString& caption,
-                                                const QString& filter) {
-    QString path = QFileDialog::getSaveFileName(owner, caption, QString(), filter);
+                                                const QString& filter, const QString& folder) {
+    QString path = QFileDialog::getSaveFileName(owner, caption, folder, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtServices::openFileName(QWidget* owner, const QString& caption,
-                                                const QString& filter) {
-    QString path = QFileDialog::getOpenFileName(owner, caption, QString(), filter);
+                                                const QString& filter, const QString& folder) {
+    QString path = QFileDialog::getOpenFileName(owner, caption, folder, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

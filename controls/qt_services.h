@@ -19,9 +19,9 @@ public:
     MessageAnswer message(QWidget* owner, const QString& text, const QString& title,
                           MessageButtons buttons, MessageIcon icon) override;
     std::optional<QString> saveFileName(QWidget* owner, const QString& caption,
-                                        const QString& filter) override;
+                                        const QString& filter, const QString& folder) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& caption,
-                                        const QString& filter) override;
+                                        const QString& filter, const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;

@@ -33,7 +33,7 @@ public:
     virtual ~Services() = default;
 
     // Keeps the window above all normal windows, or releases it; neither moves
-    // nor resizes it.
+    // nor resizes it, nor hides it (a running modal dialog goes on).
     virtual void keepOnTop(QWidget* window, bool on) = 0;
 
     // A stopped timer that calls tick on every period (once when singleShot).
@@ -42,16 +42,16 @@ public:
     // Runs pending window events (ticks, clicks, painting) at once, nested in the caller.
     virtual void processEvents() = 0;
 
-    // Blocks until answered.
+    // Blocks until answered. The text is shown as it is, never as markup.
     virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& title,
                                   MessageButtons buttons, MessageIcon icon) = 0;
 
-    // filter in Qt's form, e.g. "文本文件 (*.txt)"; nothing on cancel. Saving asks
-    // before overwriting.
+    // filter in Qt's form, e.g. "文本文件 (*.txt)"; the dialog starts in folder;
+    // nothing on cancel. Saving asks before overwriting.
     virtual std::optional<QString> saveFileName(QWidget* owner, const QString& caption,
-                                                const QString& filter) = 0;
+                                                const QString& filter, const QString& folder) = 0;
     virtual std::optional<QString> openFileName(QWidget* owner, const QString& caption,
-                                                const QString& filter) = 0;
+                                                const QString& filter, const QString& folder) = 0;
 
     // Face, size, bold, italic, underline and strikeout; nothing on cancel.
     virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;

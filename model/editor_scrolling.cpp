@@ -3,24 +3,9 @@
 
 #include "model/editor.h"
 #include "model/line_text.h"
+#include "model/scroll_suppression.h"
 
 namespace lz {
-namespace {
-
-// Sets the flag for the length of a programmatic change of the bars.
-class SuppressScrollEvents {
-public:
-    explicit SuppressScrollEvents(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~SuppressScrollEvents() { flag_ = before_; }
-    SuppressScrollEvents(const SuppressScrollEvents&) = delete;
-    SuppressScrollEvents& operator=(const SuppressScrollEvents&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
-
-}  // namespace
 
 void Editor::显示() {
     if (record_.caretLine < 1) record_.caretLine = 1;
@@ -59,8 +44,7 @@ void Editor::处理光标显示位置() {
 }
 
 void Editor::计算最大垂直滚动条() {
-    int last = kLineCount;
-    while (last >= 1 && lineAt(record_, last).empty()) --last;
+    const int last = lastLineWithText(record_);
     if (last < 1) return;
     SuppressScrollEvents suppress(suppressScrollEvents);
     ports_.verticalBar.setMaximum(std::max(last - metrics().visibleLines + 1, 1));

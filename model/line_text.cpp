@@ -83,6 +83,12 @@ bool hasSelection(const StateRecord& record) {
     return record.selStartColumn >= 1 && record.selStartLine >= 1;
 }
 
+int lastLineWithText(const StateRecord& record) {
+    int last = kLineCount;
+    while (last >= 1 && lineAt(record, last).empty()) --last;
+    return last;
+}
+
 void forgetSelection(StateRecord& record) {
     record.selStartColumn = record.selStartLine = record.selEndColumn = record.selEndLine = 0;
 }

@@ -27,6 +27,8 @@ std::u16string foldForColouring(std::u16string_view text);
 // ASCII letters upper-cased.
 std::u16string upperAscii(std::u16string_view text);
 bool hasSelection(const StateRecord& record);
+// The last line (1..1000) that holds text; 0 when none does.
+int lastLineWithText(const StateRecord& record);
 // The selection fields zeroed; the text stays as it is.
 void forgetSelection(StateRecord& record);
 // The pieces of text between CR LF pairs (one piece when there is none).

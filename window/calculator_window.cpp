@@ -15,6 +15,7 @@
 #include "controls/state_storage.h"
 #include "model/state_defaults.h"
 #include "window/about_window.h"
+#include "window/calculator_menus.h"
 #include "window/editor_view.h"
 #include "window/program_info.h"
 #include "window/update_check.h"
@@ -46,6 +47,7 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     setWindowTitle(QStringLiteral("计算器"));
     buildControls();
     loadStep();
+    new CalculatorMenus(*this);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;

@@ -38,7 +38,8 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), surface_(*this) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not WA_OpaquePaintEvent: Qt would then repaint the area alone and paint
+    // over the scroll bars that lie on top of it.
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     font.setBold(true);
@@ -64,6 +65,8 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
     sound_.emplace(services, soundFolder);
     editor_ = std::make_unique<Editor>(
         state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
+    EditorHost& host = *this;
+    mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
     connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
     connect(&horizontalBar, &QScrollBar::valueChanged, this,
             [this](int v) { editor_->horizontalScrolled(v); });

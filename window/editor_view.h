@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "model/editor.h"
+#include "model/editor_mouse.h"
 #include "window/editor_ports_qt.h"
 
 class QScrollBar;
+class QWheelEvent;
 
 namespace lz {
 
@@ -31,10 +33,14 @@ public:
     Editor* editor() { return editor_.get(); }
     // Line1, the one-pixel caret mark.
     QWidget* caretMark() const { return line1_; }
+    // A wheel turn anywhere over the window scrolls the lines.
+    void takeWheel(QWheelEvent* event);
 
 signals:
     // 提示: the hint line should describe the caret's place.
     void hintRequested();
+    // The right button went down: the edit menu should pop up there.
+    void editMenuRequested(const QPoint& globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +51,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void beep() override;
@@ -65,6 +76,9 @@ private:
     std::optional<QtScrollBar> verticalBar_, horizontalBar_;
     std::optional<FolderSoundPlayer> sound_;
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<EditorMouse> mouse_;
+    WheelSteps wheelSteps_;
+    bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -54,18 +57,52 @@ TEST_F(QtServicesTest, SoundsNeverFailLoudly) {
     services.processEvents();
 }
 
-TEST_F(QtServicesTest, KeepOnTopNeitherMovesNorResizes) {
+// Counts the times a widget was hidden.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++hides;
+        return false;
+    }
+};
+
+TEST_F(QtServicesTest, KeepOnTopNeitherMovesNorResizesNorRecreates) {
     QWidget window;
     window.setGeometry(120, 80, 300, 200);
     window.show();
     const QPoint place = window.pos();
+    const WId id = window.winId();
+    QWindow* handle = window.windowHandle();
+    HideCounter counter;
+    window.installEventFilter(&counter);
     for (bool on : {true, false, true}) {
         services.keepOnTop(&window, on);
         EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(handle->flags().testFlag(Qt::WindowStaysOnTopHint), on);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.pos(), place);
         EXPECT_EQ(window.size(), QSize(300, 200));
     }
+    EXPECT_EQ(window.windowHandle(), handle);
+    EXPECT_EQ(window.winId(), id);
+    EXPECT_EQ(counter.hides, 0);
+}
+
+TEST_F(QtServicesTest, MessageBoxesShowTheirTextAsPlainText) {
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        shown = box->text();
+        box->done(0);
+    });
+    services.message(nullptr, QStringLiteral("<b>"), QStringLiteral("lzcalc"), MessageButtons::Ok,
+                     MessageIcon::None);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, QStringLiteral("<b>"));
 }
 
 TEST_F(QtServicesTest, TimersTickOnTheEventLoop) {

@@ -5,7 +5,10 @@
 namespace lz {
 
 void FakeServices::keepOnTop(QWidget* window, bool on) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Only the flag: a test's window stays shown.
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(flags);
 }
 
 std::unique_ptr<Timer> FakeServices::createTimer(bool, std::function<void()> tick) {

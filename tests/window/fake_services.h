@@ -38,6 +38,9 @@ public:
     bool hasClipboard = false;
     int beeps = 0;
     bool busy = false;
+    // What the file dialogs answer (nothing: cancelled) and the folder they were opened in.
+    std::optional<QString> savePath, openPath;
+    QString dialogFolder;
 
     void keepOnTop(QWidget* window, bool on) override;
     std::unique_ptr<Timer> createTimer(bool singleShot, std::function<void()> tick) override;
@@ -47,11 +50,15 @@ public:
         messages.push_back({text, icon});
         return answer;
     }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,
+                                        const QString& folder) override {
+        dialogFolder = folder;
+        return savePath;
     }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&,
+                                        const QString& folder) override {
+        dialogFolder = folder;
+        return openPath;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     void clearClipboard() override { clipboard.clear(), hasClipboard = false; }

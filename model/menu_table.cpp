@@ -1,0 +1,43 @@
+#include "model/menu_table.h"
+
+#include <array>
+
+namespace lz {
+namespace {
+
+constexpr std::array kRows = std::to_array<MenuRow>({
+    {u"文件", u"保存为文本", "Ctrl+S", MenuCommand::saveAsText, false},
+    {u"文件", u"打开文本文件", "Ctrl+O", MenuCommand::openTextFile, false},
+    {u"编辑", u"撤消", "Ctrl+Z", MenuCommand::undo, false},
+    {u"编辑", u"-", "", MenuCommand::none, false},
+    {u"编辑", u"剪切", "Ctrl+X", MenuCommand::cut, false},
+    {u"编辑", u"复制", "Ctrl+C", MenuCommand::copy, false},
+    {u"编辑", u"粘贴", "Ctrl+V", MenuCommand::paste, false},
+    {u"编辑", u"删除", "Ctrl+D", MenuCommand::deleteSelection, false},
+    {u"编辑", u"-", "", MenuCommand::none, false},
+    {u"编辑", u"全选", "Ctrl+A", MenuCommand::selectAll, false},
+    {u"编辑", u"全部清空", "Ctrl+K", MenuCommand::clearAll, false},
+    {u"算术", u"", "", MenuCommand::panelPage0, false},
+    {u"函数", u"", "", MenuCommand::panelPage1, false},
+    {u"换算", u"", "", MenuCommand::panelPage2, false},
+    {u"设置", u"最前", "", MenuCommand::keepOnTop, true},
+    {u"设置", u"配置", "F12", MenuCommand::panelPage3, false},
+    {u"帮助", u"简单的很，没有帮助", "", MenuCommand::none, false},
+    {u"帮助", u"关于岚舟", "", MenuCommand::about, false},
+});
+
+}  // namespace
+
+std::span<const MenuRow> menuRows() { return kRows; }
+
+int panelPageOf(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::panelPage0: return 0;
+        case MenuCommand::panelPage1: return 1;
+        case MenuCommand::panelPage2: return 2;
+        case MenuCommand::panelPage3: return 3;
+        default: return -1;
+    }
+}
+
+}  // namespace lz
