@@ -28,18 +28,18 @@ std::u16string pieceBeforeCaret(const StateRecord& r, int n) {
     return upperCased(leftPart(partFrom(line, static_cast<long long>(r.caretColumn) - n), n));
 }
 
-// The description of the first user formula named key: the text after the
-// first "|" of its entry (none when the entry has no "|").
+// The entry of the first user formula named key, or null.
 const std::u16string* formulaEntryNamed(const CalculatorState& state, const std::u16string& key) {
     if (key.empty()) return nullptr;
     const int count = state.formulaCount();
     for (int i = 1; i <= count; ++i) {
         const std::u16string& entry = state.record.formulas[static_cast<std::size_t>(i)];
-        if (upperCased(std::u16string_view(entry).substr(0, 3)) == key) return &entry;
+        if (formulaName(entry) == key) return &entry;
     }
     return nullptr;
 }
 
+// The text after the first "|" of an entry; none when it has no "|".
 std::u16string descriptionOf(const std::u16string& entry) {
     const auto bar = entry.find(u'|');
     return bar == std::u16string::npos ? std::u16string() : entry.substr(bar + 1);
@@ -106,7 +106,8 @@ std::u16string hintText(const CalculatorState& state) {
     const bool noSelection = r.selStartColumn == 0 && r.selStartLine == 0 && r.selEndColumn == 0 &&
                              r.selEndLine == 0;
     if (!noSelection) return hintForSelection(state);
-    return u"行" + decimalText(r.caretLine) + u",列" + decimalText(r.caretColumn) + u"  " + hintBeforeCaret(state);
+    return u"行" + decimalText(r.caretLine) + u",列" + decimalText(r.caretColumn) + u"  " +
+           hintBeforeCaret(state);
 }
 
 }  // namespace lz
