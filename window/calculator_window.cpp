@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "controls/state_storage.h"
+#include "model/hint_line.h"
 #include "model/state_defaults.h"
 #include "window/about_window.h"
 #include "window/calculator_menus.h"
@@ -58,6 +59,7 @@ void CalculatorWindow::buildControls() {
     area_->installEventFilter(this);
 
     editor_ = new EditorView(area_);
+    connect(editor_, &EditorView::hintRequested, this, [this] { 提示(); });
 
     vScroll_ = new QScrollBar(Qt::Vertical, area_);
     vScroll_->setObjectName(QStringLiteral("VScroll1"));
@@ -216,6 +218,11 @@ void CalculatorWindow::runCloseStep(bool interactive) {
 
 void CalculatorWindow::showInputPanel(int page) {
     Q_UNUSED(page);
+}
+
+void CalculatorWindow::提示() {
+    hint_->setText(QString::fromStdU16String(hintText(state_)));
+    hint_->setCursorPosition(0);  // a long list of names shows from its start
 }
 
 void CalculatorWindow::showAbout() {

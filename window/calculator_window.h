@@ -48,6 +48,10 @@ public:
 
     void showAbout();
 
+    // Fills the hint line (Text2) from the record: the caret's place and the
+    // token before it, or the selection.
+    void 提示();
+
     // Opens the input panel on a page: 0 keypad, 1 functions, 2 unit tables,
     // 3 settings, 4 user formulas.
     void showInputPanel(int page);

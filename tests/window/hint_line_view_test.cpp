@@ -1,0 +1,70 @@
+// The hint line (Text2) through real key events: every editing step shows
+// the text the model computes for the caret's place or the selection.
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "controls/chinese_fonts.h"
+#include "fake_services.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+
+class HintLineViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeServices services_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    EditorView* view() const { return window_->editor(); }
+    QString hint() const { return window_->hintLine()->text(); }
+
+private slots:
+    void initTestCase() { registerChineseFontSubstitutes(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        services_ = FakeServices{};
+        window_ = std::make_unique<CalculatorWindow>(
+            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        view()->setFocus();
+        QTRY_VERIFY(view()->hasFocus());
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void everyKeyShowsTheHint() {
+        QCOMPARE(hint(), QString());  // nothing before the first step
+        QTest::keyClick(view(), Qt::Key_1);
+        QCOMPARE(hint(), QStringLiteral("行1,列2  数字符号，１，也可以是：一 、壹 "));
+        QTest::keyClick(view(), Qt::Key_Backspace);
+        QCOMPARE(hint(), QStringLiteral("行1,列1  "));
+        QTest::keyClicks(view(), QStringLiteral("Sin"));
+        QCOMPARE(hint(), QStringLiteral("行1,列4  正弦，Sin(以弧度为单位的角)"));
+        QTest::keyClick(view(), Qt::Key_Left);
+        QCOMPARE(hint(), QStringLiteral("行1,列3  函数：,INT函数：,SIN"));
+    }
+
+    void aSelectionShowsItsLengthAndMeaning() {
+        QTest::keyClicks(view(), QStringLiteral("Sin"));
+        QTest::keyClick(view(), Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(hint(), QStringLiteral("3个字符，正弦，角的对边长度除以斜边长度的比值。"));
+    }
+
+    void aLongNameListShowsFromItsStart() {
+        QTest::keyClick(view(), Qt::Key_S);
+        QVERIFY(hint().startsWith(QStringLiteral("行1,列2  函数：,SQR,SGN,SIN")));
+        QCOMPARE(window_->hintLine()->cursorPosition(), 0);
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::HintLineViewTest)
+#include "hint_line_view_test.moc"
