@@ -17,6 +17,7 @@
 #include "model/panel_texts.h"
 #include "panel/input_panel.h"
 #include "panel/panel_opener.h"
+#include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 
@@ -241,6 +242,29 @@ private slots:
         QCOMPARE(panel->helpLabel()->text(), QStringLiteral("打开自定函数页面，实质上是将公式代入表达式进行计算"));
         emit panel->pageButton(4)->mouseLeft();
         QCOMPARE(outer(), bare);
+    }
+
+    void settingsPagesTypeAndShowHelpThroughThePanel() {
+        InputPanel* panel = open(4);
+        // As saving the formula page leaves the record: a new formula, fresh name lists.
+        FormulaStore& formulas = record().formulas;
+        const int count = formulaCount(formulas);
+        formulas[static_cast<std::size_t>(count + 1)] = u"Abca*2|twice";
+        formulas[0] = QString::number(count + 1).toStdU16String();
+        window_->state().rebuildTokenLists();
+
+        emit panel->settingsPages().typeRequested(QStringLiteral("Abc"));  // its name double-clicked
+        click(panel->pageButton(0));
+        click(panel->keypadKey(5));
+        click(panel->keypadKey(19));
+        QCOMPARE(line(1), QStringLiteral("Abc5=10"));
+
+        emit panel->settingsPages().helpRequested(QStringLiteral("显示千位分隔符"), QStringLiteral("31"));
+        QCOMPARE(panel->hintKey(), QStringLiteral("31"));
+        QCOMPARE(panel->helpLabel()->text(), QStringLiteral("显示千位分隔符"));
+        emit panel->settingsPages().helpRequested(QString(), QString());
+        QCOMPARE(panel->hintKey(), QString());
+        QCOMPARE(panel->frameGeometry().height(), 216);
     }
 
     void closingTheCalculatorClosesThePanelFirst() {
