@@ -53,7 +53,7 @@ public:
     // 3 settings, 4 user formulas.
     void showInputPanel(int page);
     // The input panel lives above this layer; it hooks in here. The close hook
-    // runs first in the close step (interactive false: a signal or a logout).
+    // runs first in the close step (interactive false: a termination signal).
     void setInputPanelOpener(std::function<void(int page)> opener) { inputPanelOpener_ = std::move(opener); }
     void setBeforeCloseStep(std::function<void(bool interactive)> hook) { beforeCloseStep_ = std::move(hook); }
 
