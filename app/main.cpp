@@ -8,6 +8,7 @@
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
+#include "panel/panel_opener.h"
 #include "window/calculator_window.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
                                     lz::findProgramPaths(QApplication::applicationDirPath()));
     if (terminated) return 0;
     window = &calculator;
+    lz::attachInputPanel(calculator, services);
 
     // A logout saves the lines; the session may still be cancelled, so the window stays.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &calculator,

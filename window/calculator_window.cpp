@@ -213,11 +213,12 @@ bool CalculatorWindow::saveState(bool interactive) {
 void CalculatorWindow::runCloseStep(bool interactive) {
     if (closed_) return;
     closed_ = true;
+    if (beforeCloseStep_) beforeCloseStep_(interactive);
     saveWindowState(interactive);
 }
 
 void CalculatorWindow::showInputPanel(int page) {
-    Q_UNUSED(page);
+    if (inputPanelOpener_) inputPanelOpener_(page);
 }
 
 void CalculatorWindow::提示() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "controls/program_paths.h"
@@ -55,6 +56,10 @@ public:
     // Opens the input panel on a page: 0 keypad, 1 functions, 2 unit tables,
     // 3 settings, 4 user formulas.
     void showInputPanel(int page);
+    // The input panel lives above this layer; it hooks in here. The close hook
+    // runs first in the close step (interactive false: a termination signal).
+    void setInputPanelOpener(std::function<void(int page)> opener) { inputPanelOpener_ = std::move(opener); }
+    void setBeforeCloseStep(std::function<void(bool interactive)> hook) { beforeCloseStep_ = std::move(hook); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +85,8 @@ private:
     QSizeGrip* grip_ = nullptr;     // Image1
     std::unique_ptr<Timer> startTimer_;  // Timer1
     QPointer<AboutWindow> about_;
+    std::function<void(int)> inputPanelOpener_;
+    std::function<void(bool)> beforeCloseStep_;
     bool closed_ = false;
 };
 

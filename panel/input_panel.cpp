@@ -1,0 +1,315 @@
+#include "panel/input_panel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "controls/flat_button.h"
+#include "model/panel_texts.h"
+#include "model/state_defaults.h"
+#include "panel/settings_pages.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+namespace {
+
+// The panel's places and sizes are in twips.
+constexpr int kPageTopTwips = 300;
+constexpr int kPageWidthTwips = 3075;
+constexpr int kPageHeightTwips = 2565;
+constexpr int kFunctionPageHeightTwips = 2595;
+constexpr int kKeySizeTwips = 435;
+constexpr int kFunctionWidthTwips = 495;
+constexpr int kFunctionHeightTwips = 255;
+constexpr int kUnitListLeftTwips = 60;
+constexpr int kUnitListTopTwips = 240;
+constexpr int kUnitListWidthTwips = 2955;
+constexpr int kUnitListHeightTwips = 2220;
+
+int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int twips(int pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+
+QString text(std::u16string_view view) {
+    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QFrame* pageFrame(QWidget* parent, int heightTwips) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(0, px(kPageTopTwips), px(kPageWidthTwips), px(heightTwips));
+    frame->hide();
+    return frame;
+}
+
+}  // namespace
+
+InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
+    : QWidget(&calculator, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      calculator_(calculator),
+      services_(services) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("输入"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Opening the panel leaves the keyboard with the editor.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setGeometry(0, px(kPanelHelpTopTwips), px(kPanelHelpWidthTwips), 0);
+
+    pages_[0] = pageFrame(this, kPageHeightTwips);
+    pages_[1] = pageFrame(this, kFunctionPageHeightTwips);
+    pages_[2] = pageFrame(this, kPageHeightTwips);
+    buildKeypad();
+    buildFunctions();
+    buildUnitList();
+    hostSettingsPages();
+    buildPageButtons();
+    load();
+}
+
+InputPanel::~InputPanel() { releaseCapture(); }
+
+FlatButton* InputPanel::pageButton(int page) const {
+    return pageButtons_.at(static_cast<std::size_t>(page));
+}
+
+void InputPanel::buildPageButtons() {
+    for (const auto& entry : panel_texts::pageButtons) {
+        const int page = entry.page;
+        auto* button = new FlatButton(text(entry.caption), this, &services_);
+        button->setObjectName(QStringLiteral("平钮1_%1").arg(page));
+        button->set模式(1);
+        button->setGeometry(px(entry.x), px(entry.y), px(entry.width), px(entry.height));
+        connect(button, &FlatButton::clicked, this, [this, page] { showPage(page); });
+        connect(button, &FlatButton::mouseMoved, this, [this, page] {
+            showHelp(text(panel_texts::pageHelpTexts[static_cast<std::size_t>(page)]),
+                     QString::fromStdU16String(pageHelpKey(page)));
+        });
+        connect(button, &FlatButton::mouseLeft, this, [this] { 窗口(QString()); });
+        pageButtons_[static_cast<std::size_t>(page)] = button;
+    }
+}
+
+void InputPanel::buildKeypad() {
+    QFont font(QStringLiteral("宋体"), 12);
+    font.setBold(true);
+    for (std::size_t index = 0; index < panel_texts::keypadKeys.size(); ++index) {
+        const auto& key = panel_texts::keypadKeys[index];
+        auto* button = new QPushButton(text(key.caption), pages_[0]);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(index));
+        button->setFont(font);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMouseTracking(true);
+        button->setGeometry(px(key.x), px(key.y), px(kKeySizeTwips), px(kKeySizeTwips));
+        button->installEventFilter(this);
+        hoverHelp_.insert(button, {text(key.help),
+                                   QString::fromStdU16String(keypadHelpKey(static_cast<int>(index)))});
+        const QString sent(QChar(key.sent));
+        connect(button, &QPushButton::clicked, this, [this, sent] { typeText(sent); });
+        keys_[index] = button;
+    }
+}
+
+void InputPanel::buildFunctions() {
+    for (std::size_t index = 0; index < panel_texts::functionButtons.size(); ++index) {
+        const auto& function = panel_texts::functionButtons[index];
+        const QString caption = text(function.caption);
+        auto* button = new QPushButton(caption, pages_[1]);
+        button->setObjectName(QStringLiteral("Command2_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMouseTracking(true);
+        button->setStyleSheet(QStringLiteral("padding: 0px;"));
+        button->setGeometry(px(function.x), px(function.y), px(kFunctionWidthTwips),
+                            px(kFunctionHeightTwips));
+        button->installEventFilter(this);
+        hoverHelp_.insert(button, {text(function.help),
+                                   QString::fromStdU16String(functionHelpKey(static_cast<int>(index)))});
+        connect(button, &QPushButton::clicked, this, [this, caption] { typeText(caption); });
+        functions_[index] = button;
+    }
+}
+
+void InputPanel::buildUnitList() {
+    units_ = new QListWidget(pages_[2]);
+    units_->setObjectName(QStringLiteral("List1"));
+    units_->setGeometry(px(kUnitListLeftTwips), px(kUnitListTopTwips), px(kUnitListWidthTwips),
+                        px(kUnitListHeightTwips));
+}
+
+void InputPanel::hostSettingsPages() {
+    settings_ = std::make_unique<SettingsPages>(calculator_, services_, this);
+    pages_[3] = settings_->settingsPage();
+    pages_[4] = settings_->formulaPage();
+    for (QWidget* page : {pages_[3], pages_[4]}) {
+        page->setGeometry(0, px(kPageTopTwips), px(kPageWidthTwips), px(kPageHeightTwips));
+        page->hide();
+    }
+    connect(settings_.get(), &SettingsPages::helpRequested, this, &InputPanel::showHelp);
+    connect(settings_.get(), &SettingsPages::typeRequested, this, &InputPanel::typeText);
+}
+
+void InputPanel::load() {
+    services_.keepOnTop(this, true);  // not shown yet: nothing is re-created on screen
+    applyOuterHeight(panelHeightWithoutHelp(frameTwips()));
+    units_->clear();
+    for (const auto line : panel_texts::unitLines) units_->addItem(text(line));
+    settings_->load();
+}
+
+void InputPanel::选(int page) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
+    showPage(page);
+}
+
+void InputPanel::showPage(int page) {
+    releaseCapture();
+    page_ = page;
+    for (std::size_t n = 0; n < pages_.size(); ++n) {
+        pages_[n]->setVisible(static_cast<int>(n) == page);
+    }
+    pages_[static_cast<std::size_t>(page)]->raise();
+    for (FlatButton* button : pageButtons_) {
+        button->set模值(0);
+        button->raise();
+    }
+    pageButtons_[static_cast<std::size_t>(page)]->set模值(1);
+    calculator_.activateWindow();
+    calculator_.editor()->setFocus();
+}
+
+void InputPanel::showHelp(const QString& helpText, const QString& key) {
+    if (key.isEmpty()) return 窗口(QString());
+    QString shown = helpText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label_->setText(shown);
+    窗口(key);
+}
+
+void InputPanel::窗口(const QString& key) {
+    const int labelHeight = key.isEmpty() ? 0 : label_->heightForWidth(px(kPanelHelpWidthTwips));
+    const auto height = help_.窗口(key.toStdU16String(), twips(labelHeight), frameTwips());
+    if (!height) return;
+    if (key.isEmpty()) {
+        label_->clear();
+    } else {
+        label_->setGeometry(0, px(kPanelHelpTopTwips), px(kPanelHelpWidthTwips), labelHeight);
+    }
+    applyOuterHeight(*height);
+}
+
+void InputPanel::typeText(const QString& characters) {
+    if (typing_ || !calculator_.isEnabled()) return;
+    Editor* editor = calculator_.editor()->editor();
+    if (!editor) return;
+    // The mouse must be free for a dialog the Enter key may open.
+    releaseCapture();
+    typing_ = true;
+    for (const QChar c : characters) {
+        if (!calculator_.isEnabled()) break;
+        editor->keyPress(c.unicode());
+    }
+    typing_ = false;
+}
+
+void InputPanel::discardChanges() { settings_->discardChanges(); }
+
+bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control && hoverHelp_.contains(watched)) {
+        switch (event->type()) {
+            case QEvent::MouseMove: {
+                const auto* move = static_cast<QMouseEvent*>(event);
+                hoverMoved(control, move->position().toPoint(), move->buttons());
+                break;
+            }
+            case QEvent::MouseButtonPress:
+                // The button takes the mouse itself until it is released.
+                releaseCapture();
+                break;
+            case QEvent::Leave:
+                // Without a capture (after a click) the leave report hides the help.
+                if (captured_ != control && hintKey() == hoverHelp_.value(watched).key) 窗口(QString());
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InputPanel::hoverMoved(QWidget* control, const QPoint& position, Qt::MouseButtons buttons) {
+    if (buttons != Qt::NoButton) return;
+    if (control->rect().contains(position)) {
+        if (captured_ != control) {
+            releaseCapture();
+            // Keeps the moves coming to this control until the pointer leaves it.
+            control->grabMouse();
+            captured_ = control;
+        }
+        const HoverHelp help = hoverHelp_.value(control);
+        showHelp(help.text, help.key);
+    } else {
+        if (captured_ == control) releaseCapture();
+        窗口(QString());
+    }
+}
+
+void InputPanel::releaseCapture() {
+    if (!captured_) return;
+    if (QWidget::mouseGrabber() == captured_) captured_->releaseMouse();
+    captured_ = nullptr;
+}
+
+int InputPanel::frameTwips() const { return twips(frameGeometry().height() - geometry().height()); }
+
+void InputPanel::applyOuterHeight(int heightTwips) {
+    layoutFrameTwips_ = frameTwips();
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    const int frameHeight = frameGeometry().height() - geometry().height();
+    setFixedSize(std::max(px(kPanelWidthTwips) - frameWidth, 1), std::max(px(heightTwips) - frameHeight, 1));
+}
+
+// The window manager frames the window only once it is shown; the heights
+// depend on that frame.
+void InputPanel::refitToFrame() {
+    const int frame = frameTwips();
+    if (frame == layoutFrameTwips_) return;
+    const int height = hintKey().isEmpty() ? panelHeightWithoutHelp(frame)
+                                           : panelHeightWithHelp(twips(label_->height()), frame);
+    applyOuterHeight(height);
+}
+
+void InputPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refitToFrame();
+}
+
+void InputPanel::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    refitToFrame();
+}
+
+void InputPanel::hideEvent(QHideEvent* event) {
+    releaseCapture();
+    QWidget::hideEvent(event);
+}
+
+void InputPanel::closeEvent(QCloseEvent* event) {
+    releaseCapture();
+    if (!closed_) settings_->closeStep();
+    closed_ = true;
+    event->accept();
+}
+
+}  // namespace lz

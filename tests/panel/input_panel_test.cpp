@@ -1,0 +1,289 @@
+// The input panel over a real calculator window: opening and placing it, the
+// pages and their buttons, typing through the editor's character input, and
+// the hover help with the window's height.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "controls/chinese_fonts.h"
+#include "controls/flat_button.h"
+#include "dialogs/parameter_dialog.h"
+#include "fake_services.h"
+#include "model/panel_texts.h"
+#include "panel/input_panel.h"
+#include "panel/panel_opener.h"
+#include "panel/settings_pages.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+
+class InputPanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeServices services_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    StateRecord& record() { return window_->state().record; }
+    QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
+
+    InputPanel* open(int page) {
+        window_->showInputPanel(page);
+        return openInputPanel(*window_);
+    }
+
+    static void move(QWidget* control, QPoint position, Qt::MouseButtons buttons = Qt::NoButton) {
+        QMouseEvent event(QEvent::MouseMove, position, control->mapToGlobal(position), Qt::NoButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(control, &event);
+    }
+
+    static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    FakeTimer* timerWithInterval(int interval) {
+        for (auto it = services_.timers.rbegin(); it != services_.timers.rend(); ++it) {
+            if ((*it)->interval == interval) return *it;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { registerChineseFontSubstitutes(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        services_ = FakeServices{};
+        window_ = std::make_unique<CalculatorWindow>(
+            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        attachInputPanel(*window_, services_);
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        record().keySound = u"没声";
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void opensBesideTheCalculatorAndGivesTheFocusBack() {
+        window_->move(100, 80);
+        InputPanel* panel = open(2);
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->windowTitle(), QStringLiteral("输入"));
+        QVERIFY(panel->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!panel->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!panel->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(panel->parentWidget(), window_.get());
+        QCOMPARE(panel->pos(), window_->pos() + QPoint(133, 133));  // 2000 twips
+        QTRY_VERIFY(window_->editor()->hasFocus());
+        QVERIFY(!services_.busy);
+
+        QCOMPARE(panel->unitList()->count(), 109);
+        QCOMPARE(panel->unitList()->item(106)->text(), QStringLiteral("\u3000\u3000\u3000    ＝０．２２０加仑"));
+        QVERIFY(panel->page(2)->isVisible());
+
+        // A menu again, with the panel open: the same panel moves back and switches.
+        panel->move(300, 300);
+        QCOMPARE(open(0), panel);
+        QCOMPARE(panel->pos(), window_->pos() + QPoint(133, 133));
+        QCOMPARE(panel->currentPage(), 0);
+
+        // Closed, it is loaded afresh next time.
+        panel->close();
+        QVERIFY(panel->isClosed());
+        InputPanel* again = open(1);
+        QVERIFY(again && again != panel);
+        QCOMPARE(again->hintKey(), QString());
+    }
+
+    void pageButtonsShowTheirPagesPressed() {
+        InputPanel* panel = open(1);
+        // Left to right: pages 0, 1, 4, 2, 3.
+        QVERIFY(panel->pageButton(1)->x() < panel->pageButton(4)->x());
+        QVERIFY(panel->pageButton(4)->x() < panel->pageButton(2)->x());
+        QCOMPARE(panel->pageButton(4)->标题(), QStringLiteral("函数"));
+
+        const auto expectPage = [&](int page) {
+            QCOMPARE(panel->currentPage(), page);
+            for (int n = 0; n < 5; ++n) {
+                QCOMPARE(panel->page(n)->isVisible(), n == page);
+                QCOMPARE(panel->pageButton(n)->模值(), n == page ? 1 : 0);
+            }
+        };
+        expectPage(1);
+        click(panel->pageButton(2));
+        expectPage(2);
+        click(panel->pageButton(2));  // clicking the page on show keeps it pressed
+        expectPage(2);
+        click(panel->pageButton(4));
+        expectPage(4);
+        // "配置" while page 1 shows: the settings page and its button.
+        window_->showInputPanel(1);
+        window_->showInputPanel(3);
+        expectPage(3);
+        panel->选(7);  // no such page
+        expectPage(3);
+        QTRY_VERIFY(window_->editor()->hasFocus());
+    }
+
+    void keypadTypesThroughTheEditor_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1+2= replacement on") << QList<int>{1, 12, 2, 19} << true << QStringLiteral("1＋2=3");
+        QTest::newRow("1+2= replacement off") << QList<int>{1, 12, 2, 19} << false << QStringLiteral("1＋2=3");
+        QTest::newRow("operators") << QList<int>{9, 13, 8, 14, 7, 15, 6} << false << QStringLiteral("9－8×7÷6");
+        QTest::newRow("power, off") << QList<int>{2, 18, 3} << false << QStringLiteral("2^3");
+        QTest::newRow("power, on") << QList<int>{2, 18, 3} << true << QStringLiteral("2＾3");
+        QTest::newRow("backspace") << QList<int>{1, 2, 10, 11, 5} << false << QStringLiteral("1.5");
+        QTest::newRow("brackets") << QList<int>{16, 0, 17} << false << QStringLiteral("(0)");
+    }
+
+    void keypadTypesThroughTheEditor() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, replace);
+        QFETCH(QString, expected);
+        record().replaceInput = replace ? -1 : 0;
+        InputPanel* panel = open(0);
+        for (int key : keys) click(panel->keypadKey(key));
+        QCOMPARE(line(1), expected);
+    }
+
+    void functionButtonsTypeTheirCaptionAndEnterAsksForArguments() {
+        InputPanel* panel = open(1);
+        click(panel->functionButton(11));  // pi
+        QCOMPARE(line(1), QStringLiteral("pi"));
+        click(panel->keypadKey(10));
+        click(panel->keypadKey(10));
+        QCOMPARE(line(1), QString());
+
+        QString heading;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timerWithInterval(100)->fire();
+            heading = dialog->heading()->text();
+            QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        });
+        click(panel->functionButton(0));  // Sin
+        QCOMPARE(line(1), QStringLiteral("Sin"));
+        click(panel->pageButton(0));
+        click(panel->keypadKey(19));  // =
+        QCOMPARE(heading, QStringLiteral("“SIN”需要 1 个参数"));
+        QCOMPARE(line(1), QStringLiteral("Sin(30)"));
+        QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    void nothingReachesTheEditorWhileItEvaluates() {
+        InputPanel* panel = open(0);
+        window_->setEnabled(false);  // as during an evaluation
+        panel->typeText(QStringLiteral("12"));
+        QCOMPARE(line(1), QString());
+        window_->setEnabled(true);
+        click(panel->keypadKey(4));
+        QCOMPARE(line(1), QStringLiteral("4"));
+    }
+
+    void hoverHelpGrowsTheWindowAndShrinksItBack() {
+        InputPanel* panel = open(0);
+        // Outer sizes: 3180 x 3240 twips, the offscreen frame being thin.
+        const QSize bare(212, 216);
+        const auto outer = [panel] { return panel->frameGeometry().size(); };
+        QCOMPARE(outer(), bare);
+
+        QPushButton* plus = panel->keypadKey(12);
+        QPushButton* minus = panel->keypadKey(13);
+        move(plus, QPoint(5, 5));
+        QCOMPARE(panel->helpLabel()->text(), QStringLiteral("计算符号，也可以是：加 、＋"));
+        QCOMPARE(panel->hintKey(), QStringLiteral("112"));
+        QCOMPARE(QWidget::mouseGrabber(), plus);
+        const int labelHeight = panel->helpLabel()->height();
+        QVERIFY(labelHeight > 0);
+        QCOMPARE(labelHeight, panel->helpLabel()->heightForWidth(200));
+        QCOMPARE(outer().height(), labelHeight + 220);  // label + 3300 twips
+        QVERIFY(panel->helpLabel()->geometry().bottom() < panel->height());
+
+        // Onto the next key: the captured key sees the pointer leave first.
+        move(plus, plus->mapFrom(panel, minus->mapTo(panel, QPoint(5, 5))));
+        QCOMPARE(panel->hintKey(), QString());
+        QCOMPARE(outer(), bare);
+        QVERIFY(!QWidget::mouseGrabber());
+        move(minus, QPoint(5, 5));
+        QCOMPARE(panel->hintKey(), QStringLiteral("113"));
+
+        // A long function help makes the window taller still.
+        click(panel->pageButton(1));
+        QPushButton* atn = panel->functionButton(5);
+        move(atn, QPoint(3, 3));
+        QCOMPARE(panel->hintKey(), QStringLiteral("25"));
+        QVERIFY(panel->helpLabel()->text().contains(QStringLiteral("值的范围在 -pi/2 和 pi/2 弧度之间。\n为了")));
+        QVERIFY(outer().height() > labelHeight + 220);
+        move(atn, QPoint(-1, 3));
+        QCOMPARE(outer(), bare);
+        QVERIFY(panel->helpLabel()->text().isEmpty());
+
+        // No help while a mouse button is held.
+        move(atn, QPoint(3, 3), Qt::LeftButton);
+        QCOMPARE(panel->hintKey(), QString());
+        QVERIFY(!QWidget::mouseGrabber());
+
+        // Page buttons report themselves: help over them, none after they are left.
+        move(panel->pageButton(4), QPoint(3, 3));
+        QCOMPARE(panel->hintKey(), QStringLiteral("14"));
+        QCOMPARE(panel->helpLabel()->text(), QStringLiteral("打开自定函数页面，实质上是将公式代入表达式进行计算"));
+        emit panel->pageButton(4)->mouseLeft();
+        QCOMPARE(outer(), bare);
+    }
+
+    void settingsPagesTypeAndShowHelpThroughThePanel() {
+        InputPanel* panel = open(4);
+        // As saving the formula page leaves the record: a new formula, fresh name lists.
+        FormulaStore& formulas = record().formulas;
+        const int count = formulaCount(formulas);
+        formulas[static_cast<std::size_t>(count + 1)] = u"Abca*2|twice";
+        formulas[0] = QString::number(count + 1).toStdU16String();
+        window_->state().rebuildTokenLists();
+
+        emit panel->settingsPages().typeRequested(QStringLiteral("Abc"));  // its name double-clicked
+        click(panel->pageButton(0));
+        click(panel->keypadKey(5));
+        click(panel->keypadKey(19));
+        QCOMPARE(line(1), QStringLiteral("Abc5=10"));
+
+        emit panel->settingsPages().helpRequested(QStringLiteral("显示千位分隔符"), QStringLiteral("31"));
+        QCOMPARE(panel->hintKey(), QStringLiteral("31"));
+        QCOMPARE(panel->helpLabel()->text(), QStringLiteral("显示千位分隔符"));
+        emit panel->settingsPages().helpRequested(QString(), QString());
+        QCOMPARE(panel->hintKey(), QString());
+        QCOMPARE(panel->frameGeometry().height(), 216);
+    }
+
+    void closingTheCalculatorClosesThePanelFirst() {
+        InputPanel* panel = open(3);
+        QPointer<InputPanel> watch(panel);
+        window_->close();
+        QVERIFY(panel->isClosed());
+        QTRY_VERIFY(!watch);
+    }
+
+    void aSignalLeavesThePanelAlone() {
+        InputPanel* panel = open(3);
+        window_->runCloseStep(false);
+        QVERIFY(!panel->isClosed());
+        QVERIFY(services_.messages.empty());
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::InputPanelTest)
+#include "input_panel_test.moc"
