@@ -205,7 +205,7 @@ TEST(EditorLayout, SurvivesViewFieldsFromADamagedFile) {
     f.editor.处理光标显示位置();
     f.type(u"2");
     EXPECT_EQ(f.line(1000), u"2");
-    EXPECT_EQ(f.record().caretColumn, INT32_MAX);
+    EXPECT_EQ(f.record().caretColumn, 2);
 }
 
 }  // namespace
