@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +146,25 @@ private slots:
 
         QTest::keyClick(view(), Qt::Key_Return);
         QVERIFY(QString::fromStdU16String(record().lines[0]).startsWith(QStringLiteral("Sin(30)=-0.988")));
+    }
+
+    // In the window as it first opens, Enter line after line keeps the caret's
+    // whole line above the horizontal bar.
+    void theCaretsLineNeverGoesUnderTheBar() {
+        const QScrollBar* bar = window_->horizontalBar();
+        for (int line = 1; line <= 12; ++line) {
+            QTest::keyClicks(view(), QStringLiteral("1"));
+            QTest::keyClick(view(), Qt::Key_Return);
+            const QRect caret(view()->caretMark()->mapTo(window_.get(), QPoint(0, 0)),
+                              view()->caretMark()->size());
+            const int barTop = bar->mapTo(window_.get(), QPoint(0, 0)).y();
+            QVERIFY2(caret.bottom() < barTop, qPrintable(QStringLiteral("line %1: caret %2..%3, bar at %4")
+                                                             .arg(record().caretLine)
+                                                             .arg(caret.top())
+                                                             .arg(caret.bottom())
+                                                             .arg(barTop)));
+        }
+        QCOMPARE(record().caretLine, 13);
     }
 
     void aThirtyThousandDigitLineStaysDrawable() {
