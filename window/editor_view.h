@@ -9,6 +9,7 @@
 #include "model/editor.h"
 #include "window/editor_ports_qt.h"
 
+class QPainter;
 class QScrollBar;
 
 namespace lz {
@@ -56,6 +57,7 @@ private:
     void 提示() override;
 
     void placeCaretMark();
+    void paintText(QPainter& painter, const DrawOp& op, qreal ascent);
     void typeText(const QString& text);
 
     WidgetSurface surface_;

@@ -148,6 +148,45 @@ private slots:
         QVERIFY(QString::fromStdU16String(record().lines[0]).startsWith(QStringLiteral("Sin(30)=-0.988")));
     }
 
+    // Tab, Escape and Ctrl with a letter are typed into the line; each is drawn
+    // as a visible mark just as wide as it is measured, so every piece and the
+    // caret stand where the layout puts them.
+    void controlCharactersAreDrawnAtTheirMeasuredWidth() {
+        record().replaceInput = -1;
+        QTest::keyClicks(view(), QStringLiteral("1"));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QTest::keyClicks(view(), QStringLiteral("2+3"));
+        QCOMPARE(QString::fromStdU16String(record().lines[0]), QStringLiteral("1\t2＋3"));
+        record().lines[1] = u"\x1b\x01" u"9";
+        record().lines[2] = u"\t\t\t\t";
+        record().lines[3] = u"\t\t\t\t=\t5";
+        view()->editor()->显示();
+        view()->caretMark()->hide();
+        const QImage image = view()->grab().toImage();
+        const int d = view()->editor()->metrics().lineHeight;
+        for (int line = 0; line < 4; ++line) {
+            const int top = line * d + 3;
+            int measuredEnd = 3;
+            for (const DrawOp& op : view()->editor()->picture().ops) {
+                if (op.kind == DrawOp::Kind::text && op.top == top) measuredEnd = std::max(measuredEnd, op.left + op.width);
+            }
+            int first = image.width(), last = -1;
+            for (int y = top; y < line * d + d - 2; ++y) {
+                for (int x = 1; x < image.width() - 30; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qGray(c.rgb()) < 128 && c != QColor(0, 112, 158)) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                }
+            }
+            const QString at = QStringLiteral("line %1: ink %2..%3, measured 3..%4").arg(line + 1).arg(first).arg(last).arg(measuredEnd);
+            QVERIFY2(last >= 0, qPrintable(at));
+            QVERIFY2(first >= 2 && last <= measuredEnd + 1, qPrintable(at));
+            QVERIFY2(first < 3 + (measuredEnd - 3) / 4 && last > measuredEnd - (measuredEnd - 3) / 4, qPrintable(at));
+        }
+    }
+
     // In the window as it first opens, Enter line after line keeps the caret's
     // whole line above the horizontal bar.
     void theCaretsLineNeverGoesUnderTheBar() {
