@@ -144,6 +144,7 @@ void CalculatorWindow::loadStep() {
 }
 
 void CalculatorWindow::startTick() {
+    activateWindow();  // where no window manager gives the new window the focus
     editor_->setFocus();
     editor_->editor()->显示();
     if (checkForUpdate(kUpdateCheckCode, this, true)) {

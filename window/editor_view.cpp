@@ -192,7 +192,9 @@ void EditorView::beep() { services_->beep(); }
 
 void EditorView::setBusy(bool busy) {
     services_->setBusyPointer(busy);
-    if (busy) focusBeforeBusy_ = hasFocus();
+    // Disabling the window takes the focus from the editor, also when the
+    // window is not the active one; its keys would then go nowhere.
+    if (busy) focusBeforeBusy_ = hasFocus() || window()->focusWidget() == this;
     window()->setEnabled(!busy);
     if (!busy && focusBeforeBusy_) setFocus();
 }

@@ -148,6 +148,33 @@ private slots:
         QVERIFY(QString::fromStdU16String(record().lines[0]).startsWith(QStringLiteral("Sin(30)=-0.988")));
     }
 
+    // Focus elsewhere (or no window manager to give it): the start timer takes
+    // the focus for the window, and an evaluation run while the window is not
+    // the active one leaves the editor holding the window's focus, so the keys
+    // that follow still reach it.
+    void theEditorKeepsTheFocusThroughAnEvaluationInAnInactiveWindow() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window_->isActiveWindow());
+        for (char16_t key : u"1+1\r") {
+            if (key != 0) view()->editor()->keyPress(key);
+        }
+        QVERIFY(QString::fromStdU16String(record().lines[0]).endsWith(QStringLiteral("=2")));
+        QCOMPARE(window_->focusWidget(), view());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_7);
+        QCOMPARE(QString::fromStdU16String(record().lines[1]), QStringLiteral("7"));
+
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        FakeTimer* start = timerWithInterval(10);
+        QVERIFY(start);
+        start->fire();
+        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(view()->hasFocus());
+    }
+
     // Tab, Escape and Ctrl with a letter are typed into the line; each is drawn
     // as a visible mark just as wide as it is measured, so every piece and the
     // caret stand where the layout puts them.
