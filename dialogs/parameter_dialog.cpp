@@ -11,7 +11,6 @@
 namespace lz {
 namespace {
 
-constexpr int kFillDelayMs = 100;
 constexpr int kTwipsPerPixel = 15;
 
 QRect twips(int left, int top, int width, int height) {
@@ -63,8 +62,9 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
 
     services_.keepOnTop(this, true);
-    timer1_ = services_.createTimer(true, [this] { fillArgumentBox(); });
-    timer1_->start(kFillDelayMs);
+    // Filled at once rather than a moment after opening, so that keys typed
+    // as the dialog appears land after the old arguments and are kept.
+    fillArgumentBox();
 }
 
 Form2::~Form2() = default;
@@ -74,7 +74,6 @@ std::u16string Form2::boxText() const {
 }
 
 void Form2::fillArgumentBox() {
-    timer1_->stop();
     QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
     text1_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text1_->moveCursor(QTextCursor::End);

@@ -131,7 +131,6 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            timerWithInterval(100)->fire();
             heading = dialog->heading()->text();
             QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
             QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
