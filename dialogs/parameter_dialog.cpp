@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "controls/services.h"
 #include "model/argument_box.h"
 
@@ -65,6 +67,21 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
     // Filled at once rather than a moment after opening, so that keys typed
     // as the dialog appears land after the old arguments and are kept.
     fillArgumentBox();
+    fitLabelsAndBox();
+}
+
+// The design places the count label over the top of the box; the CJK font is
+// taller than the design's, so each label takes its text's height and the box
+// starts below them, keeping its bottom edge.
+void Form2::fitLabelsAndBox() {
+    const QRect box = twips(45, 405, 2715, 2835);
+    const int headingHeight = std::max(label1_->height(), label1_->sizeHint().height());
+    label1_->resize(label1_->width(), headingHeight);
+    const int countTop = std::max(label2_->y(), label1_->geometry().bottom() + 1);
+    const int countHeight = std::max(label2_->height(), label2_->sizeHint().height());
+    label2_->setGeometry(label2_->x(), countTop, label2_->width(), countHeight);
+    const int boxTop = std::max(box.top(), label2_->geometry().bottom() + 1);
+    text1_->setGeometry(box.left(), boxTop, box.width(), box.bottom() + 1 - boxTop);
 }
 
 Form2::~Form2() = default;

@@ -29,6 +29,7 @@ protected:
 
 private:
     void fillArgumentBox();
+    void fitLabelsAndBox();
     void updateParameterCount();
     void acceptArguments();
     std::u16string boxText() const;

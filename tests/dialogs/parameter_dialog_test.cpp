@@ -77,6 +77,27 @@ private slots:
         QCOMPARE(argumentText, QStringLiteral("(45)"));
     }
 
+    // At the default font the heading, the count label and the box each have
+    // room for their text and none covers another.
+    void labelsAndBoxLeaveEachOtherRoom() {
+        QString argumentText = QStringLiteral("(1)");
+        auto dialog = open(QStringLiteral("PJS,10000"), argumentText);
+        QVERIFY(dialog);
+        const QRect heading = dialog->heading()->geometry();
+        const QRect count = dialog->countLabel()->geometry();
+        const QRect box = dialog->argumentBox()->geometry();
+        const QRect ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry();
+        for (const QLabel* label : {dialog->heading(), dialog->countLabel()}) {
+            QVERIFY2(label->height() >= label->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(label->objectName()).arg(label->height()).arg(label->sizeHint().height())));
+        }
+        QVERIFY2(heading.bottom() < count.top(), qPrintable(QStringLiteral("%1 / %2").arg(heading.bottom()).arg(count.top())));
+        QVERIFY2(count.bottom() < box.top(), qPrintable(QStringLiteral("%1 / %2").arg(count.bottom()).arg(box.top())));
+        QVERIFY(box.bottom() < ok.top());
+        QVERIFY(dialog->rect().contains(box));
+        QVERIFY(box.height() > 5 * dialog->argumentBox()->fontMetrics().height());
+    }
+
     void keysDecideWhenToAccept_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("enters");
