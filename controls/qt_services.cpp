@@ -1,10 +1,12 @@
 #include "controls/qt_services.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSoundEffect>
@@ -141,6 +143,9 @@ void QtServices::playSound(const QString& path) {
         playing_ = nullptr;
     }
     if (!QFileInfo(path).isFile()) return;
+    // With no output device every new effect would warn on the terminal; a
+    // machine without sound simply stays silent.
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
     QSoundEffect* effect = sounds_.value(path);
     if (!effect) {
         if (sounds_.size() >= kMaxLoadedSounds) {

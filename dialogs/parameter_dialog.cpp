@@ -5,13 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "controls/services.h"
 #include "model/argument_box.h"
 
 namespace lz {
 namespace {
 
-constexpr int kFillDelayMs = 100;
 constexpr int kTwipsPerPixel = 15;
 
 QRect twips(int left, int top, int width, int height) {
@@ -63,8 +64,24 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
 
     services_.keepOnTop(this, true);
-    timer1_ = services_.createTimer(true, [this] { fillArgumentBox(); });
-    timer1_->start(kFillDelayMs);
+    // Filled at once rather than a moment after opening, so that keys typed
+    // as the dialog appears land after the old arguments and are kept.
+    fillArgumentBox();
+    fitLabelsAndBox();
+}
+
+// The design places the count label over the top of the box; the CJK font is
+// taller than the design's, so each label takes its text's height and the box
+// starts below them, keeping its bottom edge.
+void Form2::fitLabelsAndBox() {
+    const QRect box = twips(45, 405, 2715, 2835);
+    const int headingHeight = std::max(label1_->height(), label1_->sizeHint().height());
+    label1_->resize(label1_->width(), headingHeight);
+    const int countTop = std::max(label2_->y(), label1_->geometry().bottom() + 1);
+    const int countHeight = std::max(label2_->height(), label2_->sizeHint().height());
+    label2_->setGeometry(label2_->x(), countTop, label2_->width(), countHeight);
+    const int boxTop = std::max(box.top(), label2_->geometry().bottom() + 1);
+    text1_->setGeometry(box.left(), boxTop, box.width(), box.bottom() + 1 - boxTop);
 }
 
 Form2::~Form2() = default;
@@ -74,7 +91,6 @@ std::u16string Form2::boxText() const {
 }
 
 void Form2::fillArgumentBox() {
-    timer1_->stop();
     QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
     text1_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text1_->moveCursor(QTextCursor::End);

@@ -4,8 +4,6 @@
 // caller's argument text. Cancel and the close box leave that text alone.
 #include <QDialog>
 
-#include <memory>
-
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +11,6 @@ class QPushButton;
 namespace lz {
 
 class Services;
-class Timer;
 
 class Form2 : public QDialog {
     Q_OBJECT
@@ -32,6 +29,7 @@ protected:
 
 private:
     void fillArgumentBox();
+    void fitLabelsAndBox();
     void updateParameterCount();
     void acceptArguments();
     std::u16string boxText() const;
@@ -44,7 +42,6 @@ private:
     QPlainTextEdit* text1_;
     QPushButton* command1_;
     QPushButton* command2_;
-    std::unique_ptr<Timer> timer1_;
 };
 
 }  // namespace lz

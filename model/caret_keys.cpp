@@ -113,6 +113,7 @@ void Editor::keyDown(int keyCode, bool shiftAlone) {
         if (hasSelection(record_)) {
             清除选取();
         } else if (std::u16string* line = lineSlot(record_, record_.caretLine)) {
+            caretBackToLineEnd();
             if (record_.caretColumn >= endColumn(record_, record_.caretLine)) {
                 if (record_.caretLine < kLineCount) {
                     *line += lineAt(record_, record_.caretLine + 1);

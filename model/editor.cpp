@@ -121,6 +121,7 @@ void Editor::pressBackspace() {
     }
     std::u16string* line = lineSlot(record_, record_.caretLine);
     if (line == nullptr) return;
+    caretBackToLineEnd();
     if (record_.caretColumn <= 1) {
         if (record_.caretLine <= 1) return;
         std::u16string& previous = *lineSlot(record_, record_.caretLine - 1);
@@ -139,6 +140,7 @@ void Editor::typeCharacter(char16_t& code) {
     if (record_.replaceInput != 0) code = replacedInput(code);
     std::u16string* line = lineSlot(record_, record_.caretLine);
     if (line == nullptr) return;
+    caretBackToLineEnd();
     if (record_.caretColumn <= 1) {
         line->insert(line->begin(), code);
     } else if (line->size() >= static_cast<std::size_t>(kMaxTypedLineLength)) {
@@ -148,6 +150,11 @@ void Editor::typeCharacter(char16_t& code) {
         *line = leftPart(*line, record_.caretColumn - 1LL) + code + partFrom(*line, record_.caretColumn);
     }
     if (record_.caretColumn < INT32_MAX) ++record_.caretColumn;
+}
+
+void Editor::caretBackToLineEnd() {
+    const auto end = static_cast<long long>(lineAt(record_, record_.caretLine).size()) + 1;
+    if (record_.caretColumn > end) record_.caretColumn = static_cast<std::int32_t>(end);
 }
 
 void Editor::commonEnding(char16_t code) {

@@ -62,6 +62,9 @@ private:
     void splitLineAtCaret();
     void pressBackspace();
     void typeCharacter(char16_t& code);
+    // A caret that a vertical move left beyond the end of its line goes to
+    // the end before the line is edited, so that it stays after what is typed.
+    void caretBackToLineEnd();
     void commonEnding(char16_t code);
     void playIfAny(const std::optional<std::u16string>& file);
     void setBar(ScrollBar& bar, int value, bool raiseMaximum);

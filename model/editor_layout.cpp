@@ -142,13 +142,16 @@ EditorMetrics editorMetrics(const EditorSurface& surface) {
     m.textWidth = surface.width() - 28;
     m.textHeight = surface.height() - 25;
     m.lineHeight = std::max(1, static_cast<int>(std::lround(surface.letterHeight() * 1.3)));
-    m.visibleLines = static_cast<int>(std::lround(static_cast<double>(m.textHeight) / m.lineHeight));
+    // Only whole lines count: a line partly under the horizontal bar is not
+    // shown, and the caret's line must never end up there. One at least, so
+    // that bringing the caret into view still has a line to show it on.
+    m.visibleLines = std::max(1, m.textHeight / m.lineHeight);
     return m;
 }
 
 int lastShownLine(const EditorMetrics& metrics, int topLine) {
-    return metrics.visibleLines < kLineCount - topLine ? topLine + metrics.visibleLines - 1
-                                                       : kLineCount;
+    return static_cast<int>(std::min<long long>(
+        static_cast<long long>(topLine) + metrics.visibleLines - 1, kLineCount));
 }
 
 int scrollOffset(const StateRecord& record) {

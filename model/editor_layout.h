@@ -35,10 +35,11 @@ struct EditorMetrics {
     int textWidth = 0;     // area width - 28 (the vertical bar lies over the area)
     int textHeight = 0;    // area height - 25
     int lineHeight = 1;    // height of "A" x 1.3, rounded
-    int visibleLines = 0;  // textHeight / lineHeight, rounded
+    int visibleLines = 1;  // whole lines in textHeight, at least 1
 };
 EditorMetrics editorMetrics(const EditorSurface& surface);
-// The last line a redraw shows when topLine is the first.
+// The last line a redraw shows when topLine is the first: topLine +
+// visibleLines - 1, but not beyond line 1000.
 int lastShownLine(const EditorMetrics& metrics, int topLine);
 
 // Either a rectangle (left, top inclusive; right, bottom exclusive) filled

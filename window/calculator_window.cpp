@@ -149,6 +149,7 @@ void CalculatorWindow::loadStep() {
 }
 
 void CalculatorWindow::startTick() {
+    activateWindow();  // where no window manager gives the new window the focus
     editor_->setFocus();
     editor_->editor()->显示();
     if (checkForUpdate(kUpdateCheckCode, this, true)) {
@@ -248,10 +249,11 @@ void CalculatorWindow::layoutControls() {
     const int width = area_->width();
     const int height = area_->height();
     // The editor starts 2 pixels left of the area; the bars lie over its right
-    // and bottom edges, the status line under it.
+    // and bottom edges, the status line under it. The editor ends with the
+    // bars, so that none of it shows below or beside them.
     const int editorWidth = width;
     const int editorHeight = std::max(0, height - kStatusHeight);
-    editor_->setGeometry(-2, 0, editorWidth, editorHeight);
+    editor_->setGeometry(-2, 0, std::max(0, editorWidth - 1), std::max(0, editorHeight - 4));
     vScroll_->setGeometry(editorWidth - 20, 2, 17, std::max(0, editorHeight - 23));
     hScroll_->setGeometry(2, editorHeight - 21, std::max(0, editorWidth - 23), 17);
     statusBar_->setGeometry(0, height - kStatusHeight, width, kStatusHeight);

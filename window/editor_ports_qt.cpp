@@ -13,6 +13,8 @@
 
 namespace lz {
 
+bool isControlCharacter(char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
 int WidgetSurface::width() const { return area_.width(); }
 
 int WidgetSurface::height() const { return area_.height(); }
@@ -32,7 +34,7 @@ void WidgetSurface::fontChanged() { advances_.clear(); }
 qreal WidgetSurface::advance(char16_t c) const {
     auto found = advances_.constFind(c);
     if (found != advances_.constEnd()) return *found;
-    const qreal width = QFontMetricsF(paintFont()).horizontalAdvance(QChar(c));
+    const qreal width = QFontMetricsF(paintFont()).horizontalAdvance(QChar(isControlCharacter(c) ? u'0' : c));
     advances_.insert(c, width);
     return width;
 }

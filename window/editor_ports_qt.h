@@ -14,6 +14,12 @@ namespace lz {
 
 class Services;
 
+// Tab, Escape, Ctrl with a letter and the other control characters a line may
+// hold. They are measured as wide as a digit and drawn as a box of that width,
+// never expanded to a tab stop or left out, so that drawing and measuring
+// agree character for character.
+bool isControlCharacter(char16_t c);
+
 // Measures in the area's font with kerning off, so that a run of text is as
 // wide as the sum of its characters and prefix widths cost one pass.
 class WidgetSurface : public EditorSurface {

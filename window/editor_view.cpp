@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
 #include "controls/services.h"
 #include "dialogs/parameter_dialog.h"
 
@@ -95,7 +98,36 @@ void EditorView::paintEvent(QPaintEvent*) {
         }
         if (op.background) painter.fillRect(op.left, op.top, op.width, op.height, toQColor(*op.background));
         painter.setPen(toQColor(op.colour));
-        painter.drawText(QPointF(op.left, op.top + ascent), QString::fromStdU16String(op.text));
+        paintText(painter, op, ascent);
+    }
+}
+
+// Text between control characters is drawn as it is; each control character
+// is a box in the run's colour, exactly as wide as the surface measures it.
+void EditorView::paintText(QPainter& painter, const DrawOp& op, qreal ascent) {
+    const std::u16string& text = op.text;
+    const qreal baseline = op.top + ascent;
+    if (std::none_of(text.begin(), text.end(), isControlCharacter)) {
+        painter.drawText(QPointF(op.left, baseline), QString::fromStdU16String(text));
+        return;
+    }
+    std::vector<int> widths;
+    surface_.prefixWidths(text, widths);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !isControlCharacter(text[k])) continue;
+        if (k > from) {
+            painter.drawText(QPointF(op.left + widths[from], baseline),
+                             QString::fromUtf16(text.data() + from, static_cast<qsizetype>(k - from)));
+        }
+        if (k < text.size()) {
+            const int left = op.left + widths[k];
+            const int width = widths[k + 1] - widths[k];
+            const int top = static_cast<int>(op.top + ascent * 0.35);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(left + 1, top, std::max(width - 3, 0), static_cast<int>(baseline) - top - 1));
+        }
+        from = k + 1;
     }
 }
 
@@ -163,7 +195,9 @@ void EditorView::beep() { services_->beep(); }
 
 void EditorView::setBusy(bool busy) {
     services_->setBusyPointer(busy);
-    if (busy) focusBeforeBusy_ = hasFocus();
+    // Disabling the window takes the focus from the editor, also when the
+    // window is not the active one; its keys would then go nowhere.
+    if (busy) focusBeforeBusy_ = hasFocus() || window()->focusWidget() == this;
     window()->setEnabled(!busy);
     if (!busy && focusBeforeBusy_) setFocus();
 }

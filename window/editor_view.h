@@ -10,6 +10,7 @@
 #include "model/editor_mouse.h"
 #include "window/editor_ports_qt.h"
 
+class QPainter;
 class QScrollBar;
 class QWheelEvent;
 
@@ -67,6 +68,7 @@ private:
     void 提示() override;
 
     void placeCaretMark();
+    void paintText(QPainter& painter, const DrawOp& op, qreal ascent);
     void typeText(const QString& text);
 
     WidgetSurface surface_;

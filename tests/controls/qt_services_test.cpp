@@ -57,6 +57,28 @@ TEST_F(QtServicesTest, SoundsNeverFailLoudly) {
     services.processEvents();
 }
 
+// Without an audio device the sounds are silent; the terminal hears of it at
+// most once a run, not at every key.
+TEST_F(QtServicesTest, MissingAudioDeviceIsToldAtMostOnce) {
+    static int deviceWarnings = 0;
+    deviceWarnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QStringLiteral("audio device"), Qt::CaseInsensitive)) ++deviceWarnings;
+        });
+    QTemporaryDir dir;
+    // Spoken keys: a different file for each key.
+    for (const QString& key : {QStringLiteral("一.wav"), QStringLiteral("加.wav"), QStringLiteral("二.wav"),
+                               QStringLiteral("等于.wav"), QStringLiteral("一.wav")}) {
+        services.playSound(writeWav(dir, key));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 150) services.processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_LE(deviceWarnings, 1);
+}
+
 // Counts the times a widget was hidden.
 class HideCounter : public QObject {
 public:

@@ -16,15 +16,20 @@ class ParameterDialogTest : public QObject {
 private:
     FakeServices services_;
 
-    // Opens the dialog, fires its fill timer and returns it.
+    // Opens the dialog and returns it as the user first sees it.
     std::unique_ptr<Form2> open(const QString& request, QString& argumentText) {
         services_ = FakeServices{};
         auto dialog = std::make_unique<Form2>(services_, request, argumentText, nullptr);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get())) return nullptr;
-        if (services_.timers.size() != 1 || services_.timers[0]->interval != 100) return nullptr;
-        services_.timers[0]->fire();
         return dialog;
+    }
+
+    // Whatever timers the dialog keeps run out, as if the user waited.
+    void letTimersRun() {
+        for (FakeTimer* timer : services_.timers) {
+            if (timer->active) timer->fire();
+        }
     }
 
 private slots:
@@ -54,7 +59,43 @@ private slots:
         QCOMPARE(dialog->heading()->text(), heading);
         QCOMPARE(dialog->countLabel()->text(), count);
         QVERIFY(dialog->argumentBox()->textCursor().atEnd());
-        QVERIFY(!services_.timers[0]->active);
+        QVERIFY(dialog->argumentBox()->hasFocus());
+    }
+
+    // Sin, Enter and 45 typed at once: the keys that reach the box before any
+    // timer could run are kept.
+    void textTypedAtOnceIsKept() {
+        QString argumentText;
+        auto dialog = open(QStringLiteral("SIN,1"), argumentText);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->argumentBox(), QStringLiteral("45"));
+        letTimersRun();
+        QCOMPARE(dialog->argumentBox()->toPlainText(), QStringLiteral("45"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("现有 1 个参数"));
+        QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        QCOMPARE(argumentText, QStringLiteral("(45)"));
+    }
+
+    // At the default font the heading, the count label and the box each have
+    // room for their text and none covers another.
+    void labelsAndBoxLeaveEachOtherRoom() {
+        QString argumentText = QStringLiteral("(1)");
+        auto dialog = open(QStringLiteral("PJS,10000"), argumentText);
+        QVERIFY(dialog);
+        const QRect heading = dialog->heading()->geometry();
+        const QRect count = dialog->countLabel()->geometry();
+        const QRect box = dialog->argumentBox()->geometry();
+        const QRect ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry();
+        for (const QLabel* label : {dialog->heading(), dialog->countLabel()}) {
+            QVERIFY2(label->height() >= label->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(label->objectName()).arg(label->height()).arg(label->sizeHint().height())));
+        }
+        QVERIFY2(heading.bottom() < count.top(), qPrintable(QStringLiteral("%1 / %2").arg(heading.bottom()).arg(count.top())));
+        QVERIFY2(count.bottom() < box.top(), qPrintable(QStringLiteral("%1 / %2").arg(count.bottom()).arg(box.top())));
+        QVERIFY(box.bottom() < ok.top());
+        QVERIFY(dialog->rect().contains(box));
+        QVERIFY(box.height() > 5 * dialog->argumentBox()->fontMetrics().height());
     }
 
     void keysDecideWhenToAccept_data() {

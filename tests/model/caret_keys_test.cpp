@@ -90,8 +90,25 @@ TEST(CaretKeys, UpOntoAShortLineThenTypingAppends) {
     f.setLine(2, u"123456789012");
     f.caretAt(9, 2);
     f.editor.keyDown(keyUpArrow, false);
+    EXPECT_EQ(f.record().caretColumn, 9);  // a vertical move keeps the column
     f.editor.keyPress(u'd');
     EXPECT_EQ(f.line(1), u"abcd");
+    EXPECT_EQ(f.record().caretColumn, 5);  // typing first brought the caret to the end
+    f.editor.keyDown(keyDownArrow, false);
+    EXPECT_EQ(f.record().caretColumn, 5);
+}
+
+// A name typed on a short line after a vertical move is found by Enter, as
+// the caret stands right after it.
+TEST(CaretKeys, ANameTypedAfterADownMoveOpensTheDialog) {
+    EditorFixture f;
+    f.setLine(1, u"Sin(30)");
+    f.caretAt(8, 1);
+    f.editor.keyDown(keyDownArrow, false);
+    f.type(u"Syx\r");
+    ASSERT_EQ(f.host.requests.size(), 1u);
+    EXPECT_EQ(f.host.requests[0], u"SYX,1");
+    EXPECT_EQ(f.line(2), u"Syx");
 }
 
 TEST(DeleteKey, RemovesAfterTheCaretOrJoinsTheNextLine) {
@@ -99,11 +116,12 @@ TEST(DeleteKey, RemovesAfterTheCaretOrJoinsTheNextLine) {
         const char* name;
         int column, line;
         std::u16string line3, line4, after3, after4;
+        int columnAfter;
     };
     const Case cases[] = {
-        {"inside", 2, 3, u"abc", u"def", u"ac", u"def"},
-        {"at the end joins", 4, 3, u"abc", u"def", u"abcdef", u"g"},
-        {"past the end joins", 9, 3, u"abc", u"def", u"abcdef", u"g"},
+        {"inside", 2, 3, u"abc", u"def", u"ac", u"def", 2},
+        {"at the end joins", 4, 3, u"abc", u"def", u"abcdef", u"g", 4},
+        {"past the end joins", 9, 3, u"abc", u"def", u"abcdef", u"g", 4},
     };
     for (const auto& c : cases) {
         EditorFixture f;
@@ -115,7 +133,7 @@ TEST(DeleteKey, RemovesAfterTheCaretOrJoinsTheNextLine) {
         f.editor.keyDown(keyDelete, false);
         EXPECT_EQ(f.line(3), c.after3) << c.name;
         EXPECT_EQ(f.line(4), c.after4) << c.name;
-        EXPECT_EQ(f.record().caretColumn, c.column) << c.name;
+        EXPECT_EQ(f.record().caretColumn, c.columnAfter) << c.name;
         const bool joined = c.after4 == u"g";
         EXPECT_EQ(f.line(1000), joined ? u"" : u"z") << c.name;
     }

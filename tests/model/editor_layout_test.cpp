@@ -148,6 +148,35 @@ TEST(CaretIntoView, ScrollsVerticallyToTheCaret) {
     EXPECT_EQ(f.host.repaints, 1);  // scrolling by the program does not redraw
 }
 
+// Only whole lines above the horizontal bar count as shown, so after the caret
+// is brought into view its whole line is there, line 1000 included.
+TEST(CaretIntoView, KeepsTheCaretsWholeLineAboveTheBar) {
+    struct View {
+        int topLine, caretLine;
+    };
+    const View views[] = {{1, 10}, {1, 11}, {1, 12}, {989, 1000}, {990, 1000}, {995, 1000}, {998, 1000}};
+    for (int areaHeight : {235, 245, 255, 262, 40}) {
+        for (const View& v : views) {
+            EditorFixture f;
+            f.surface.areaHeight = areaHeight;
+            const auto m = f.editor.metrics();
+            EXPECT_EQ(m.visibleLines, std::max(1, m.textHeight / m.lineHeight)) << areaHeight;
+            f.vertical.setValue(v.topLine);
+            f.caretAt(1, v.caretLine);
+            f.editor.处理光标显示位置();
+            f.editor.显示();
+            const int top = f.record().topLine;
+            const std::string at = std::to_string(areaHeight) + " from " + std::to_string(v.topLine) +
+                                   " to " + std::to_string(v.caretLine);
+            EXPECT_LE(top, v.caretLine) << at;
+            if (m.textHeight >= m.lineHeight) {
+                EXPECT_LE(f.editor.picture().caret.bottom, m.textHeight) << at;
+            }
+            EXPECT_EQ(lastShownLine(m, top), std::min(top + m.visibleLines - 1, 1000)) << at;
+        }
+    }
+}
+
 TEST(CaretIntoView, TypingAtTheRightEdgeScrollsInFivePixelSteps) {
     EditorFixture f;
     f.record().replaceInput = 0;
@@ -205,7 +234,7 @@ TEST(EditorLayout, SurvivesViewFieldsFromADamagedFile) {
     f.editor.处理光标显示位置();
     f.type(u"2");
     EXPECT_EQ(f.line(1000), u"2");
-    EXPECT_EQ(f.record().caretColumn, INT32_MAX);
+    EXPECT_EQ(f.record().caretColumn, 2);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(EditorTyping, InsertsAndReplacesAtTheCaret) {
         {"replacement off keeps keys", u"", 1, u"3+5*2^加", false, u"3+5*2^加", 8},
         {"inside a line", u"12", 2, u"x", true, u"1x2", 3},
         {"at column 1", u"12", 1, u"x", true, u"x12", 2},
-        {"past the end appends", u"12", 9, u"x", true, u"12x", 10},
+        {"past the end appends at the end", u"12", 9, u"xy", true, u"12xy", 5},
         {"control characters are typed", u"", 1, u"\x1b", true, u"\x1b", 2},
     };
     for (const auto& c : cases) {
@@ -115,8 +115,8 @@ TEST(EditorBackspace, RemovesJoinsOrMovesTheCaret) {
     const BackspaceCase cases[] = {
         {"inside a line", 3, 5, u"ab", u"cde", u"f", u"ab", u"ce", 2, 5},
         {"at column 1 joins", 1, 5, u"ab", u"cde", u"f", u"abcde", u"f", 3, 4},
-        {"past the end moves left", 9, 5, u"ab", u"cde", u"f", u"ab", u"cde", 8, 5},
-        {"just past the end removes the last", 4, 5, u"ab", u"cde", u"f", u"ab", u"cd", 3, 5},
+        {"past the end removes the last", 9, 5, u"ab", u"cde", u"f", u"ab", u"cd", 3, 5},
+        {"at the end removes the last", 4, 5, u"ab", u"cde", u"f", u"ab", u"cd", 3, 5},
     };
     for (const auto& c : cases) {
         EditorFixture f;

@@ -225,9 +225,14 @@ private slots:
         const QWidget* area = window.centralWidget();
         const int w = area->width();
         const int h = area->height();
-        QCOMPARE(window.editor()->geometry(), QRect(-2, 0, w, h - 18));
         QCOMPARE(window.verticalBar()->geometry(), QRect(w - 20, 2, 17, h - 18 - 23));
         QCOMPARE(window.horizontalBar()->geometry(), QRect(2, h - 18 - 21, w - 23, 17));
+        // The editor lies under the bars and ends with them: none of it shows
+        // below the horizontal bar or right of the vertical one.
+        const QRect editor = window.editor()->geometry();
+        QCOMPARE(editor.topLeft(), QPoint(-2, 0));
+        QCOMPARE(editor.right(), window.verticalBar()->geometry().right());
+        QCOMPARE(editor.bottom(), window.horizontalBar()->geometry().bottom());
         const QWidget* status = window.hintLine()->parentWidget();
         QCOMPARE(status->geometry(), QRect(0, h - 18, w, 18));
         QCOMPARE(window.hintLine()->width(), w - 25);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,7 +131,6 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            timerWithInterval(100)->fire();
             heading = dialog->heading()->text();
             QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
             QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
@@ -145,6 +145,91 @@ private slots:
 
         QTest::keyClick(view(), Qt::Key_Return);
         QVERIFY(QString::fromStdU16String(record().lines[0]).startsWith(QStringLiteral("Sin(30)=-0.988")));
+    }
+
+    // Focus elsewhere (or no window manager to give it): the start timer takes
+    // the focus for the window, and an evaluation run while the window is not
+    // the active one leaves the editor holding the window's focus, so the keys
+    // that follow still reach it.
+    void theEditorKeepsTheFocusThroughAnEvaluationInAnInactiveWindow() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window_->isActiveWindow());
+        for (char16_t key : u"1+1\r") {
+            if (key != 0) view()->editor()->keyPress(key);
+        }
+        QVERIFY(QString::fromStdU16String(record().lines[0]).endsWith(QStringLiteral("=2")));
+        QCOMPARE(window_->focusWidget(), view());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_7);
+        QCOMPARE(QString::fromStdU16String(record().lines[1]), QStringLiteral("7"));
+
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        FakeTimer* start = timerWithInterval(10);
+        QVERIFY(start);
+        start->fire();
+        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(view()->hasFocus());
+    }
+
+    // Tab, Escape and Ctrl with a letter are typed into the line; each is drawn
+    // as a visible mark just as wide as it is measured, so every piece and the
+    // caret stand where the layout puts them.
+    void controlCharactersAreDrawnAtTheirMeasuredWidth() {
+        record().replaceInput = -1;
+        QTest::keyClicks(view(), QStringLiteral("1"));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QTest::keyClicks(view(), QStringLiteral("2+3"));
+        QCOMPARE(QString::fromStdU16String(record().lines[0]), QStringLiteral("1\t2＋3"));
+        record().lines[1] = u"\x1b\x01" u"9";
+        record().lines[2] = u"\t\t\t\t";
+        record().lines[3] = u"\t\t\t\t=\t5";
+        view()->editor()->显示();
+        view()->caretMark()->hide();
+        const QImage image = view()->grab().toImage();
+        const int d = view()->editor()->metrics().lineHeight;
+        for (int line = 0; line < 4; ++line) {
+            const int top = line * d + 3;
+            int measuredEnd = 3;
+            for (const DrawOp& op : view()->editor()->picture().ops) {
+                if (op.kind == DrawOp::Kind::text && op.top == top) measuredEnd = std::max(measuredEnd, op.left + op.width);
+            }
+            int first = image.width(), last = -1;
+            for (int y = top; y < line * d + d - 2; ++y) {
+                for (int x = 1; x < image.width() - 30; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qGray(c.rgb()) < 128 && c != QColor(0, 112, 158)) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                }
+            }
+            const QString at = QStringLiteral("line %1: ink %2..%3, measured 3..%4").arg(line + 1).arg(first).arg(last).arg(measuredEnd);
+            QVERIFY2(last >= 0, qPrintable(at));
+            QVERIFY2(first >= 2 && last <= measuredEnd + 1, qPrintable(at));
+            QVERIFY2(first < 3 + (measuredEnd - 3) / 4 && last > measuredEnd - (measuredEnd - 3) / 4, qPrintable(at));
+        }
+    }
+
+    // In the window as it first opens, Enter line after line keeps the caret's
+    // whole line above the horizontal bar.
+    void theCaretsLineNeverGoesUnderTheBar() {
+        const QScrollBar* bar = window_->horizontalBar();
+        for (int line = 1; line <= 12; ++line) {
+            QTest::keyClicks(view(), QStringLiteral("1"));
+            QTest::keyClick(view(), Qt::Key_Return);
+            const QRect caret(view()->caretMark()->mapTo(window_.get(), QPoint(0, 0)),
+                              view()->caretMark()->size());
+            const int barTop = bar->mapTo(window_.get(), QPoint(0, 0)).y();
+            QVERIFY2(caret.bottom() < barTop, qPrintable(QStringLiteral("line %1: caret %2..%3, bar at %4")
+                                                             .arg(record().caretLine)
+                                                             .arg(caret.top())
+                                                             .arg(caret.bottom())
+                                                             .arg(barTop)));
+        }
+        QCOMPARE(record().caretLine, 13);
     }
 
     void aThirtyThousandDigitLineStaysDrawable() {
