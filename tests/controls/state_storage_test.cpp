@@ -12,26 +12,10 @@
 
 #include "model/state_defaults.h"
 #include "model/state_file.h"
+#include "state_file_helpers.h"
 
 namespace lz {
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray imageOf(const StateRecord& record) {
-    const std::string bytes = encodeStateRecord(record).bytes;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 class StateStorage : public ::testing::Test {
 protected:
