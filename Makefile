@@ -5,8 +5,10 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 ASAN_DIR := build/asan
 PACKAGE_DIR := build/package
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps configure-release build run package test test-main test-asan bench clean
+.PHONY: deps configure-release build run package test test-main test-asan bench fuzz fuzz-coverage clean
 
 deps:
 	@tools/install-deps
@@ -60,6 +62,23 @@ bench: build
 	$(RELEASE_DIR)/bench/engine_bench
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/editor_bench
 	bench/compare-bc $(RELEASE_DIR)/cli/lzcalc-eval
+
+# libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the
+# evaluator and the state record decoder, FUZZ_SECONDS each, side by side.
+# FUZZ_MERGE=--merge adds what they found to the committed corpus.
+fuzz:
+	tools/install-fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+	  -DLZCALC_FUZZ=ON -DLZCALC_GUI=OFF -DLZCALC_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_expression fuzz_state_record
+	tools/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_MERGE)
+
+# Coverage of the engine and the state record code by the committed corpora.
+fuzz-coverage:
+	tools/install-fuzz-deps
+	tools/fuzz-coverage build/fuzz-coverage
 
 clean:
 	rm -rf build

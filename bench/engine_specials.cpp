@@ -44,6 +44,14 @@ void HefOfLongestNumeral(benchmark::State& state) {
 }
 BENCHMARK(HefOfLongestNumeral)->Unit(benchmark::kMillisecond);
 
+// A long numeral with a bad character at its end: the base message, found
+// before any place value is formed.
+void HefOfLongNumeralEndingInAPoint(benchmark::State& state) {
+    const std::u16string numeral = tenToThe(27200) + u".";
+    for (auto _ : state) benchmark::DoNotOptimize(lz::baseToDecimal(numeral, 16));
+}
+BENCHMARK(HefOfLongNumeralEndingInAPoint)->Unit(benchmark::kMillisecond);
+
 void HefOf200DigitsDigitByDigit(benchmark::State& state) {
     const std::u16string numeral(200, u'F');
     for (auto _ : state) benchmark::DoNotOptimize(lz::baseToDecimalByDigits(numeral, 16));

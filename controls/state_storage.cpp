@@ -1,28 +1,24 @@
 #include "controls/state_storage.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
+#include "controls/state_file_access.h"
 #include "model/state_file.h"
 
 namespace lz {
-namespace {
-
-bool writeCopy(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(bytes.data(), size) == size;
-}
-
-}  // namespace
 
 StateSaveResult saveStateFile(const QString& path, const StateRecord& record) {
     StateSaveResult result;
+    const PathCheck check = checkStatePath(path);
+    if (check.kind == PathKind::Other) {
+        // Renaming over it would destroy a device node or a FIFO that someone put there.
+        result.error = QStringLiteral("它是%1，不是普通文件，未写入。").arg(check.description);
+        return result;
+    }
     StateImage image = encodeStateRecord(record);
     result.textCut = image.textCut;
-    QSaveFile file(path);
+    // The link's target is replaced, so that the link stays a link.
+    QSaveFile file(check.target);
     // Unbuffered, so a failed write (a full disk) is seen before commit, which
     // would otherwise put a torn file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -49,36 +45,60 @@ QString damagedCopyPath(const QString& path) { return path + QStringLiteral(".�
 StateLoadResult loadStateFile(const QString& path, const StateRecord& defaults,
                               StateRecord& record) {
     StateLoadResult result;
-    if (!QFileInfo::exists(path)) {
+    PathCheck check = checkStatePath(path);
+    if (check.kind == PathKind::Other) {
+        record = defaults;
+        result.status = StateLoadStatus::Damaged;
+        result.notAFile = check.description;
+        return result;
+    }
+    if (check.kind == PathKind::Missing) {
         result.status = StateLoadStatus::Created;
         result.created = saveStateFile(path, defaults);
         if (!result.created.saved) {
             record = defaults;
             return result;
         }
+        check = checkStatePath(path);
     }
-    QFile file(path);
-    std::string bytes;
-    bool opened = file.open(QIODevice::ReadOnly);
-    if (opened) {
-        QByteArray data = file.read(static_cast<qint64>(maxStateImageSize()));
-        bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-        file.close();
-    }
+
+    // Only as much of the file as the record needs: trailing bytes are ignored.
     StateRecord read = defaults;
-    if (opened && decodeStateRecord(bytes, read)) {
-        record = std::move(read);
-        return result;
+    bool decoded = false;
+    const ReadResult file = readRegularFile(check.target, maxStateImageSize(),
+                                            [&](const std::string& bytes) {
+                                                read = defaults;
+                                                decoded = decodeStateRecord(bytes, read);
+                                                return decoded;
+                                            });
+    if (file.opened && !decoded) {
+        read = defaults;
+        decoded = decodeStateRecord(file.bytes, read);
     }
     record = std::move(read);
+    if (file.opened && decoded) return result;
     result.status = StateLoadStatus::Damaged;
-    // Keep the damaged file for the user before the next save replaces it. A
-    // record that ends early means the whole file was read, so the copy is
-    // written from memory; a file that could not be opened is moved aside.
-    const QString copy = damagedCopyPath(path);
-    QFile::remove(copy);
-    if (opened ? writeCopy(copy, bytes) : QFile::rename(path, copy)) result.damagedCopy = copy;
+    if (!file.notRegular.isEmpty()) {
+        record = defaults;
+        result.notAFile = file.notRegular;
+        return result;
+    }
+
+    // Keep the damaged file for the user before the next save replaces it,
+    // under a name no earlier copy holds. A record that ends early means the
+    // whole file was read, so the copy is written from memory; a file that
+    // could not be opened is moved aside.
+    result.damagedCopy =
+        file.opened ? writeDamagedCopy(path, file.bytes) : moveToDamagedCopy(check.target);
     return result;
+}
+
+QString damagedFileNote(const StateLoadResult& result) {
+    if (!result.notAFile.isEmpty()) {
+        return QStringLiteral("它是%1，不是普通文件，已保持原样，也不会写入它。").arg(result.notAFile);
+    }
+    if (result.damagedCopy.isEmpty()) return QStringLiteral("未能保留它的副本。");
+    return QStringLiteral("原文件已复制为“%1”。").arg(result.damagedCopy);
 }
 
 }  // namespace lz

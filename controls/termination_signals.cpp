@@ -33,6 +33,9 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signalNumber : kSignals) sigaction(signalNumber, &action, nullptr);
+    // Beyond a file size limit a write then fails with EFBIG, which the save
+    // reports, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -66,11 +66,14 @@ std::u16string valueByGmp(std::u16string_view numeral, int base) {
 std::u16string fromBase(std::u16string_view arguments, int base, bool gmpAllowed) {
     return withFailurePrefix(decimalText(base) + u"进制逆转换错误", [&]() -> std::u16string {
         checkLength(arguments.size());
+        // Every character is looked at before any place value is formed, so a
+        // bad character anywhere gives the base message, at once.
         const bool numeralOfBase = std::ranges::all_of(arguments, [base](char16_t c) {
             const int digit = baseDigitValue(c);
             return digit >= 0 && digit < base;
         });
-        if (gmpAllowed && numeralOfBase) return valueByGmp(arguments, base);
+        if (!numeralOfBase) return baseMessage(base);
+        if (gmpAllowed) return valueByGmp(arguments, base);
         return valueByPlaceValues(arguments, base);
     });
 }

@@ -114,9 +114,7 @@ void CalculatorWindow::loadStep() {
                QStringLiteral("无法创建状态文件“%1”：%2").arg(paths_.stateFile(), loaded.created.error),
                MessageIcon::Warning);
     } else if (loaded.status == StateLoadStatus::Damaged) {
-        const QString kept = loaded.damagedCopy.isEmpty()
-                                 ? QStringLiteral("未能保留它的副本。")
-                                 : QStringLiteral("原文件已复制为“%1”。").arg(loaded.damagedCopy);
+        const QString kept = damagedFileNote(loaded);
         report(true,
                QStringLiteral("状态文件“%1”已损坏，无法完整读出。%2计算器从默认设置和读出的内容开始。")
                    .arg(paths_.stateFile(), kept),

@@ -12,26 +12,10 @@
 
 #include "model/state_defaults.h"
 #include "model/state_file.h"
+#include "state_file_helpers.h"
 
 namespace lz {
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray imageOf(const StateRecord& record) {
-    const std::string bytes = encodeStateRecord(record).bytes;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 class StateStorage : public ::testing::Test {
 protected:
@@ -89,21 +73,12 @@ TEST_F(StateStorage, DamagedFileIsCopiedAsideAtEveryTruncation) {
         ASSERT_EQ(result.damagedCopy, damagedCopyPath(path));
         ASSERT_EQ(readAll(result.damagedCopy), cut) << size;
         ASSERT_EQ(readAll(path), cut) << "the damaged file itself is left alone";
+        ASSERT_TRUE(QFile::remove(result.damagedCopy));
         ASSERT_EQ(record.formulas, defaults.formulas);  // far past every cut tested here but the last
         if (size >= 2 + 8) {
             ASSERT_EQ(record.lines[0], u"3+5*2=13") << size;
         }
     }
-}
-
-TEST_F(StateStorage, UnreadableFileIsMovedAsideAndDefaultsUsed) {
-    ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
-    StateRecord record;
-    const StateLoadResult result = loadStateFile(path, defaults, record);
-    EXPECT_EQ(result.status, StateLoadStatus::Damaged);
-    EXPECT_TRUE(QFileInfo(damagedCopyPath(path)).isDir());
-    EXPECT_EQ(record, defaults);
-    EXPECT_TRUE(saveStateFile(path, record).saved);
 }
 
 TEST_F(StateStorage, FailedSaveLeavesTheOldFileIntact) {

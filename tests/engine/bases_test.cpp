@@ -5,7 +5,9 @@
 #include <random>
 #include <string>
 
+#include "engine/base_digits.h"
 #include "engine/bases_by_digits.h"
+#include "engine/evaluator.h"
 #include "engine/text.h"
 
 namespace lz {
@@ -122,6 +124,19 @@ TEST(BaseToDecimal, PlaceValuesBeyondTheTextLimitOverflow) {
     EXPECT_EQ(baseToDecimal(u"0" + fits, 16), u"16进制逆转换错误溢出");  // the first place value counts
     EXPECT_EQ(baseToDecimal(std::u16string(32768, u'1'), 2), u"2进制逆转换错误溢出");
     EXPECT_EQ(baseToDecimal(std::u16string(32767, u'1'), 2).size(), 9864u);
+}
+
+// A character that is no digit of the base gives the base message wherever it
+// stands, even after a numeral whose place values would overflow.
+TEST(BaseToDecimal, ABadCharacterAnywhereGivesTheBaseMessage) {
+    const std::u16string tooLong = u"1" + std::u16string(27213, u'0');
+    for (const auto& [numeral, base] : {std::pair{tooLong + u".", 16}, std::pair{u"." + tooLong, 16},
+                                        std::pair{tooLong + u"8", 8}, std::pair{tooLong + u"2", 2}}) {
+        EXPECT_EQ(baseToDecimal(numeral, base), baseMessage(base));
+        EXPECT_EQ(baseToDecimalByDigits(numeral, base), baseMessage(base));
+    }
+    EXPECT_EQ(evaluateExpression(u"HEF(10^27200)."), baseMessage(16));
+    EXPECT_EQ(evaluateExpression(u"OCF(10^29999)."), baseMessage(8));
 }
 
 std::u16string randomDigits(std::mt19937_64& random, int base, std::size_t longest) {

@@ -44,6 +44,40 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QFileInfo(stateFile).size(), 2872);
     }
+
+    // Under a file size limit the first save fails with EFBIG and is reported;
+    // the program is not ended by SIGXFSZ.
+    void fileSizeLimitDoesNotEndTheProgram() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("lzcalc"));
+        QVERIFY(QFile::copy(QStringLiteral(LZCALC_EXECUTABLE), program));
+
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Writes past 512 bytes fail; the copy above was made before the limit.
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\""), program});
+        QVERIFY(process.waitForStarted());
+        const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+        const auto ignoresFileSizeSignal = [&] {
+            QFile file(status);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (line.startsWith("SigIgn:"))
+                    return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1) != 0;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ignoresFileSizeSignal() || process.state() == QProcess::NotRunning,
+                                 20000);
+        // The failed save of the defaults is shown in a message box, which waits.
+        process.waitForFinished(2000);
+        QCOMPARE(process.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
 };
 
 }  // namespace lz
