@@ -79,6 +79,10 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
             box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
             box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
             break;
+        case MessageButtons::OkCancelDefaultCancel:
+            box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+            box.setDefaultButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+            break;
         case MessageButtons::YesNo:
             box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
             box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
@@ -89,6 +93,7 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
     switch (buttons) {
         case MessageButtons::Ok: return MessageAnswer::Ok;
         case MessageButtons::OkCancel:
+        case MessageButtons::OkCancelDefaultCancel:
             return role == QMessageBox::AcceptRole ? MessageAnswer::Ok : MessageAnswer::Cancel;
         case MessageButtons::YesNo:
             return role == QMessageBox::YesRole ? MessageAnswer::Yes : MessageAnswer::No;
