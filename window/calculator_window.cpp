@@ -16,6 +16,7 @@
 #include "model/state_defaults.h"
 #include "window/about_window.h"
 #include "window/editor_view.h"
+#include "window/power_progress_qt.h"
 #include "window/program_info.h"
 #include "window/update_check.h"
 
@@ -122,6 +123,8 @@ void CalculatorWindow::loadStep() {
     applyRecordFont();
     state_.rebuildTokenLists();
     editor_->attach(state_, services_, paths_.soundFolder, *vScroll_, *hScroll_);
+    progress_ = std::make_unique<DialogProgress>(services_);
+    editor_->editor()->setProgress(*progress_);
     editor_->editor()->计算最大垂直滚动条();
 
     {
@@ -223,6 +226,11 @@ void CalculatorWindow::showAbout() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    // A close request while a line is evaluated would save it half-written.
+    if (editor_->editor() && editor_->editor()->evaluating()) {
+        event->ignore();
+        return;
+    }
     runCloseStep(true);
     event->accept();
 }

@@ -18,6 +18,7 @@ class QSizeGrip;
 namespace lz {
 
 class AboutWindow;
+class DialogProgress;
 class EditorView;
 
 class CalculatorWindow : public QMainWindow {
@@ -48,6 +49,9 @@ public:
 
     void showAbout();
 
+    // The progress window of long powers typed into the editor.
+    DialogProgress& powerProgress() { return *progress_; }
+
     // Opens the input panel on a page: 0 keypad, 1 functions, 2 unit tables,
     // 3 settings, 4 user formulas.
     void showInputPanel(int page);
@@ -76,6 +80,7 @@ private:
     QSizeGrip* grip_ = nullptr;     // Image1
     std::unique_ptr<Timer> startTimer_;  // Timer1
     QPointer<AboutWindow> about_;
+    std::unique_ptr<DialogProgress> progress_;
     bool closed_ = false;
 };
 
