@@ -40,6 +40,8 @@ Jdzs::Jdzs(Services& services) : QWidget(nullptr), services_(services) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // It takes no keys, so it leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(pixels(4005), pixels(1635));
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -98,6 +100,7 @@ bool Jdzs::clockRunning() const { return timer1_->isActive(); }
 void Jdzs::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
+        activeBefore_ = QApplication::activeWindow();
         shownInThisOpening_ = false;
         pumpedInThisOpening_ = false;
         timer1_->stop();
@@ -155,6 +158,7 @@ void Jdzs::closeDialog() {
     timer1_->stop();
     restorePointer();
     hide();
+    if (activeBefore_ && activeBefore_ != this && activeBefore_->isVisible()) activeBefore_->activateWindow();
 }
 
 void Jdzs::forceStop() {

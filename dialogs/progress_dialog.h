@@ -8,6 +8,7 @@
 // The window has no parent, so that the disabled calculator window does not
 // disable its button, and is application-modal, so that nothing else of the
 // program takes input while a run reports to it.
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -87,6 +88,8 @@ private:
     bool pointerPushed_ = false;
     Qt::CursorShape busyShape_ = Qt::WaitCursor;
     std::chrono::steady_clock::time_point lastPump_;
+    // The window that had the keyboard before the run; it gets it back.
+    QPointer<QWidget> activeBefore_;
 };
 
 }  // namespace lz
