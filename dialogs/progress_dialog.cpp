@@ -158,7 +158,9 @@ void Jdzs::closeDialog() {
     timer1_->stop();
     restorePointer();
     hide();
-    if (activeBefore_ && activeBefore_ != this && activeBefore_->isVisible()) activeBefore_->activateWindow();
+    if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
+        activeBefore_->isVisible())
+        activeBefore_->activateWindow();
 }
 
 void Jdzs::forceStop() {
