@@ -7,13 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
-#include <QTimer>
 
 #include <array>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "controls/qt_services.h"
 #include "controls/services.h"
 
 namespace lz {
@@ -132,20 +132,6 @@ QImage greyed(const QPixmap& picture, const QColor& surface) {
     return image;
 }
 
-// A leave timer for a button made without services.
-class QtLeaveTimer : public Timer {
-public:
-    explicit QtLeaveTimer(std::function<void()> tick) {
-        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
-    }
-    void start(int intervalMs) override { timer_.start(intervalMs); }
-    void stop() override { timer_.stop(); }
-    bool isActive() const override { return timer_.isActive(); }
-
-private:
-    QTimer timer_;
-};
-
 int shiftState(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
     if (modifiers & Qt::ShiftModifier) shift |= 1;
@@ -173,7 +159,7 @@ FlatButton::FlatButton(const QString& caption, QWidget* parent, Services* servic
     if (services_)
         leaveTimer_ = services_->createTimer(false, tick);
     else
-        leaveTimer_ = std::make_unique<QtLeaveTimer>(tick);
+        leaveTimer_ = makeQtTimer(false, tick);
     updateShortcut();
 }
 

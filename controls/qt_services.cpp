@@ -62,8 +62,12 @@ void QtServices::keepOnTop(QWidget* window, bool on) {
     }
 }
 
-std::unique_ptr<Timer> QtServices::createTimer(bool singleShot, std::function<void()> tick) {
+std::unique_ptr<Timer> makeQtTimer(bool singleShot, std::function<void()> tick) {
     return std::make_unique<QtTimer>(singleShot, std::move(tick));
+}
+
+std::unique_ptr<Timer> QtServices::createTimer(bool singleShot, std::function<void()> tick) {
+    return makeQtTimer(singleShot, std::move(tick));
 }
 
 void QtServices::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
