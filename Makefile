@@ -61,6 +61,7 @@ test-asan:
 bench: build
 	$(RELEASE_DIR)/bench/engine_bench
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/editor_bench
+	bench/progress-bench $(RELEASE_DIR)/bench/progress_bench
 	bench/compare-bc $(RELEASE_DIR)/cli/lzcalc-eval
 
 # libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the

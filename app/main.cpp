@@ -10,6 +10,7 @@
 #include "controls/termination_signals.h"
 #include "panel/panel_opener.h"
 #include "window/calculator_window.h"
+#include "window/power_progress_qt.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,8 +24,12 @@ int main(int argc, char* argv[]) {
     lz::TerminationSignals termination;
     QObject::connect(&termination, &lz::TerminationSignals::received, &app, [&] {
         terminated = true;
-        if (window) window->runCloseStep(false);
-        QCoreApplication::exit(0);
+        if (!window) return QCoreApplication::exit(0);
+        // A power running is stopped and its line written before the save.
+        lz::whenEvaluationEnds(*window, [&window] {
+            if (window) window->runCloseStep(false);
+            QCoreApplication::exit(0);
+        });
     });
 
     lz::registerChineseFontSubstitutes();
@@ -37,7 +42,9 @@ int main(int argc, char* argv[]) {
 
     // A logout saves the lines; the session may still be cancelled, so the window stays.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &calculator,
-                     [&calculator](QSessionManager&) { calculator.saveWindowState(false); });
+                     [&calculator](QSessionManager&) {
+                         lz::whenEvaluationEnds(calculator, [&calculator] { calculator.saveWindowState(false); });
+                     });
 
     calculator.show();
     return app.exec();

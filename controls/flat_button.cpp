@@ -1,12 +1,19 @@
 #include "controls/flat_button.h"
 
 #include <QCursor>
+#include <QImage>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
-#include <QTimer>
 
+#include <array>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "controls/qt_services.h"
 #include "controls/services.h"
 
 namespace lz {
@@ -14,20 +21,116 @@ namespace lz {
 namespace {
 
 constexpr float kTwipsPerPixel = 15.0f;
+constexpr int kLeaveTestMs = 10;
 
-// A leave timer for a button made without services.
-class QtLeaveTimer : public Timer {
-public:
-    explicit QtLeaveTimer(std::function<void()> tick) {
-        QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
-    }
-    void start(int intervalMs) override { timer_.start(intervalMs); }
-    void stop() override { timer_.stop(); }
-    bool isActive() const override { return timer_.isActive(); }
+// A length in twips on the screen: rounded to the nearest pixel.
+int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-private:
-    QTimer timer_;
+// One end coordinate of a border segment: a length in twips from the left or
+// top edge (ref 0), or from the inner width W or height H.
+struct Coordinate {
+    char ref;
+    int twips;
 };
+
+// A one-pixel border segment from (x1, y1) up to, not including, (x2, y2);
+// index 0 and 1 are drawn in the button highlight, 2 and 3 in the button
+// shadow, 4 and 5 in the 3-D light, 6 and 7 in the 3-D dark shadow. Segments
+// a look leaves out are not drawn.
+struct Segment {
+    int index;
+    Coordinate x1, y1, x2, y2;
+};
+
+constexpr std::array<Segment, 4> kRestBorder{{
+    {0, {0, 0}, {0, 0}, {'W', -20}, {0, 0}},
+    {1, {0, 0}, {0, 0}, {0, 0}, {'H', -20}},
+    {2, {'W', -20}, {0, 0}, {'W', -20}, {'H', 10}},
+    {3, {0, 0}, {'H', -20}, {'W', 10}, {'H', -20}},
+}};
+constexpr std::array<Segment, 4> kSunkenBorder{{
+    {0, {'W', -20}, {0, 0}, {'W', -20}, {'H', 10}},
+    {1, {0, 0}, {'H', -20}, {'W', 10}, {'H', -20}},
+    {2, {0, 0}, {0, 0}, {'W', -20}, {0, 0}},
+    {3, {0, 0}, {0, 0}, {0, 0}, {'H', -20}},
+}};
+constexpr std::array<Segment, 8> kHoverBorder{{
+    {0, {0, 0}, {0, 0}, {'W', -20}, {0, 0}},
+    {1, {0, 0}, {0, 0}, {0, 0}, {'H', -20}},
+    {2, {'W', -30}, {0, 15}, {'W', -30}, {'H', -20}},
+    {3, {0, 15}, {'H', -30}, {'W', -20}, {'H', -30}},
+    {4, {0, 20}, {0, 20}, {'W', -20}, {0, 20}},
+    {5, {0, 20}, {0, 20}, {0, 20}, {'H', -20}},
+    {6, {'W', -20}, {0, 0}, {'W', -20}, {'H', 10}},
+    {7, {0, 0}, {'H', -20}, {'W', 10}, {'H', -20}},
+}};
+constexpr std::array<Segment, 8> kHoverToggledBorder{{
+    {0, {'W', -30}, {0, 15}, {'W', -30}, {'H', -20}},
+    {1, {0, 15}, {'H', -30}, {'W', -20}, {'H', -30}},
+    {2, {0, 0}, {0, 0}, {'W', -20}, {0, 0}},
+    {3, {0, 0}, {0, 0}, {0, 0}, {'H', -20}},
+    {4, {'W', -20}, {0, 0}, {'W', -20}, {'H', 10}},
+    {5, {0, 0}, {'H', -20}, {'W', 10}, {'H', -20}},
+    {6, {0, 20}, {0, 20}, {'W', -20}, {0, 20}},
+    {7, {0, 20}, {0, 20}, {0, 20}, {'H', -20}},
+}};
+
+// How far the sunken look moves the caption and the picture, and where the
+// disabled look puts the caption's highlight, in twips.
+constexpr int kSunkenCaptionShift = 15;
+constexpr int kSunkenPictureShift = 10;
+constexpr int kEmbossShift = 8;
+constexpr int kPictureAboveTop = 15;
+constexpr int kPictureLeftLift = 15;
+
+int resolve(Coordinate c, int widthTwips, int heightTwips) {
+    const int base = c.ref == 'W' ? widthTwips : c.ref == 'H' ? heightTwips : 0;
+    return pixels(base + c.twips);
+}
+
+QColor segmentColour(const QPalette& palette, int index) {
+    switch (index / 2) {
+        case 0: return palette.color(QPalette::Light);     // button highlight
+        case 1: return palette.color(QPalette::Dark);      // button shadow
+        case 2: return palette.color(QPalette::Midlight);  // 3-D light
+        default: return palette.color(QPalette::Shadow);   // 3-D dark shadow
+    }
+}
+
+template <std::size_t N>
+void drawBorder(QPainter& painter, const QPalette& palette, const std::array<Segment, N>& border,
+                int width, int height) {
+    const int w = width * static_cast<int>(kTwipsPerPixel);
+    const int h = height * static_cast<int>(kTwipsPerPixel);
+    for (const Segment& s : border) {
+        const int x1 = resolve(s.x1, w, h), y1 = resolve(s.y1, w, h);
+        const int x2 = resolve(s.x2, w, h), y2 = resolve(s.y2, w, h);
+        const QColor colour = segmentColour(palette, s.index);
+        if (y1 == y2)
+            painter.fillRect(QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1), colour);
+        else
+            painter.fillRect(QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1)), colour);
+    }
+}
+
+// The picture drawn on the surface, then every point set to the grey of its
+// green component.
+QImage greyed(const QPixmap& picture, const QColor& surface) {
+    QImage image(picture.deviceIndependentSize().toSize(), QImage::Format_RGB32);
+    image.fill(surface);
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(QRect(QPoint(0, 0), image.size()), picture);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGreen(line[x]);
+            line[x] = qRgb(g, g, g);
+        }
+    }
+    return image;
+}
 
 int shiftState(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
@@ -56,11 +159,13 @@ FlatButton::FlatButton(const QString& caption, QWidget* parent, Services* servic
     if (services_)
         leaveTimer_ = services_->createTimer(false, tick);
     else
-        leaveTimer_ = std::make_unique<QtLeaveTimer>(tick);
+        leaveTimer_ = makeQtTimer(false, tick);
     updateShortcut();
 }
 
-FlatButton::~FlatButton() = default;
+FlatButton::~FlatButton() {
+    if (shortcutId_ != 0) releaseShortcut(shortcutId_);
+}
 
 void FlatButton::set标题(const QString& caption) {
     caption_ = caption;
@@ -78,6 +183,7 @@ void FlatButton::set色彩(const QColor& colour) {
     update();
 }
 
+// Pictures are bitmaps here; there is no vector picture kind to refuse.
 void FlatButton::set图形(const QPixmap& picture) {
     picture_ = picture;
     restingLook();
@@ -103,8 +209,33 @@ QSize FlatButton::sizeHint() const {
     return text + QSize(12, 8);
 }
 
+FlatButton::Placement FlatButton::placement() const {
+    const QSize text = caption_.isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, caption_);
+    const double w = width(), h = height(), a = text.width(), b = text.height();
+    Placement place{QPoint(std::lround((w - a) / 2), std::lround((h - b) / 2)), QPoint(), false};
+    if (picture_.isNull() || layoutKind_ == 0) return place;
+    const QSizeF size = picture_.deviceIndependentSize();
+    const double pw = size.width(), ph = size.height();
+    place.pictureShown = true;
+    place.picture = QPoint(std::lround((w - pw) / 2), std::lround((h - ph) / 2));
+    if (layoutKind_ == 1) {
+        place.picture.setY(pixels(kPictureAboveTop));
+        place.caption.setY(std::lround((h - ph - b) / 2 + ph));
+    } else {
+        const double px = (w - (pw + a)) / 2;
+        place.picture.setX(std::lround(px));
+        place.caption.setX(std::lround(px + pw));
+        place.caption.setY(place.picture.y() + std::lround(ph - b) - pixels(kPictureLeftLift));
+    }
+    return place;
+}
+
+QPoint FlatButton::captionPlace() const { return placement().caption; }
+QPoint FlatButton::picturePlace() const { return placement().picture; }
+
 void FlatButton::setLook(Look look) {
     look_ = look;
+    if (look != Look::Hover && look != Look::HoverToggled) surfaceLook_ = look;
     update();
 }
 
@@ -114,6 +245,8 @@ void FlatButton::restingLook() {
     else
         setLook(isToggledDown() ? Look::Sunken : Look::Rest);
 }
+
+void FlatButton::pressedLook() { setLook(isToggledDown() ? Look::Rest : Look::Sunken); }
 
 void FlatButton::flipToggle() {
     toggleValue_ = toggleValue_ == 1 ? 0 : 1;
@@ -127,9 +260,12 @@ void FlatButton::updateShortcut() {
     if (!key.isEmpty()) shortcutId_ = grabShortcut(key);
 }
 
+bool FlatButton::inside(const QPointF& position) const {
+    return position.x() >= 0 && position.y() >= 0 && position.x() < width() && position.y() < height();
+}
+
 void FlatButton::leaveTick() {
-    QPoint p = mapFromGlobal(QCursor::pos());
-    if (rect().contains(p)) return;
+    if (inside(mapFromGlobal(QCursor::pos()))) return;
     leaveTimer_->stop();
     if (isEnabled()) restingLook();
     emit mouseLeft();
@@ -138,83 +274,93 @@ void FlatButton::leaveTick() {
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
-    const int w = width(), h = height();
-    if (look_ != Look::Hover && look_ != Look::HoverToggled) painter.fillRect(rect(), 色彩());
-    const bool sunken = look_ == Look::Sunken;
-    QRect textRect = rect().translated(sunken ? 1 : 0, sunken ? 1 : 0);
-    if (look_ == Look::Disabled) {
-        painter.setPen(pal.color(QPalette::Light));
-        painter.drawText(textRect.translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
-        painter.setPen(pal.color(QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
-        return;
+    const Placement place = placement();
+    const QColor surface = 色彩();
+    painter.fillRect(rect(), surface);
+
+    const bool sunken = surfaceLook_ == Look::Sunken;
+    const bool disabled = surfaceLook_ == Look::Disabled;
+    if (place.pictureShown) {
+        const int shift = sunken ? pixels(kSunkenPictureShift) : 0;
+        const QPoint at = place.picture + QPoint(shift, shift);
+        if (disabled)
+            painter.drawImage(at, greyed(picture_, surface));
+        else
+            painter.drawPixmap(QRect(at, picture_.deviceIndependentSize().toSize()), picture_);
     }
-    painter.setPen(pal.color(QPalette::ButtonText));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
-    const QColor light = pal.color(QPalette::Light), shadow = pal.color(QPalette::Dark);
-    auto edge = [&](const QColor& topLeft, const QColor& bottomRight, int inset) {
-        painter.setPen(topLeft);
-        painter.drawLine(inset, inset, w - 1 - inset, inset);
-        painter.drawLine(inset, inset, inset, h - 1 - inset);
-        painter.setPen(bottomRight);
-        painter.drawLine(w - 1 - inset, inset, w - 1 - inset, h - 1 - inset);
-        painter.drawLine(inset, h - 1 - inset, w - 1 - inset, h - 1 - inset);
+
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip;
+    auto caption = [&](QPoint at, const QColor& colour) {
+        painter.setPen(colour);
+        painter.drawText(QRect(at, size()), flags, caption_);
     };
-    switch (look_) {
-    case Look::Rest: edge(light, shadow, 0); break;
-    case Look::Sunken: edge(shadow, light, 0); break;
-    case Look::Hover:
-        edge(light, pal.color(QPalette::Shadow), 0);
-        edge(pal.color(QPalette::Midlight), shadow, 1);
-        break;
-    case Look::HoverToggled:
-        edge(pal.color(QPalette::Shadow), light, 0);
-        edge(shadow, pal.color(QPalette::Midlight), 1);
-        break;
-    case Look::Disabled: break;
+    if (disabled) {
+        const int emboss = pixels(kEmbossShift);
+        caption(place.caption + QPoint(emboss, emboss), pal.color(QPalette::Light));
+        caption(place.caption, pal.color(QPalette::Disabled, QPalette::ButtonText));
+    } else {
+        const int shift = sunken ? pixels(kSunkenCaptionShift) : 0;
+        caption(place.caption + QPoint(shift, shift), pal.color(QPalette::ButtonText));
     }
+
+    switch (look_) {
+        case Look::Rest: drawBorder(painter, pal, kRestBorder, width(), height()); break;
+        case Look::Sunken: drawBorder(painter, pal, kSunkenBorder, width(), height()); break;
+        case Look::Hover: drawBorder(painter, pal, kHoverBorder, width(), height()); break;
+        case Look::HoverToggled: drawBorder(painter, pal, kHoverToggledBorder, width(), height()); break;
+        case Look::Disabled: break;
+    }
+}
+
+void FlatButton::emitMouse(void (FlatButton::*signal)(int, int, float, float), int button,
+                           QMouseEvent* event) {
+    const QPointF p = event->position() * kTwipsPerPixel;
+    emit(this->*signal)(button, shiftState(event->modifiers()), static_cast<float>(p.x()),
+                        static_cast<float>(p.y()));
 }
 
 void FlatButton::mousePressEvent(QMouseEvent* event) {
-    if (!isEnabled() || event->button() != Qt::LeftButton) return;
-    setLook(isToggledDown() ? Look::Rest : Look::Sunken);
-    QPointF p = event->position() * kTwipsPerPixel;
-    emit mousePressed(buttonState(event->button()), shiftState(event->modifiers()), p.x(), p.y());
+    if (!isEnabled()) return;
+    releaseEndsDoubleClick_ = false;
+    if (event->button() == Qt::LeftButton) pressedLook();
+    emitMouse(&FlatButton::mousePressed, buttonState(event->button()), event);
 }
 
 void FlatButton::mouseMoveEvent(QMouseEvent* event) {
-    if (!isEnabled() || !rect().contains(event->position().toPoint())) return;
-    leaveTimer_->start(10);
+    if (!isEnabled() || !inside(event->position())) return;
+    if (!leaveTimer_->isActive()) leaveTimer_->start(kLeaveTestMs);
     if (event->buttons() & Qt::LeftButton)
-        setLook(isToggledDown() ? Look::Rest : Look::Sunken);
+        pressedLook();
     else
         setLook(isToggledDown() ? Look::HoverToggled : Look::Hover);
-    QPointF p = event->position() * kTwipsPerPixel;
-    emit mouseMoved(buttonState(event->buttons()), shiftState(event->modifiers()), p.x(), p.y());
+    emitMouse(&FlatButton::mouseMoved, buttonState(event->buttons()), event);
 }
 
 void FlatButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!isEnabled() || event->button() != Qt::LeftButton) return;
-    restingLook();
-    QPointF p = event->position() * kTwipsPerPixel;
-    emit mouseReleased(buttonState(event->button()), shiftState(event->modifiers()), p.x(), p.y());
-    if (rect().contains(event->position().toPoint())) {
-        flipToggle();
-        emit clicked();
-    }
+    if (!isEnabled()) return;
+    const bool left = event->button() == Qt::LeftButton;
+    const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
+    if (left) restingLook();
+    QPointer<FlatButton> self(this);
+    emitMouse(&FlatButton::mouseReleased, buttonState(event->button()), event);
+    if (!self || !left || endsDoubleClick || !isEnabled() || !inside(event->position())) return;
+    flipToggle();
+    emit clicked();
 }
 
 void FlatButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click counts as a plain press.
     if (!isEnabled() || event->button() != Qt::LeftButton) return;
-    setLook(isToggledDown() ? Look::Rest : Look::Sunken);
+    releaseEndsDoubleClick_ = true;
+    pressedLook();
     emit mousePressed(0, 0, 0.0f, 0.0f);
 }
 
 void FlatButton::keyPressEvent(QKeyEvent* event) {
     if (!isEnabled()) return;
+    QPointer<FlatButton> self(this);
     emit keyDown(event->key(), shiftState(event->modifiers()));
-    if (!event->text().isEmpty()) emit keyPressed(event->text().at(0).unicode());
+    if (self && !event->text().isEmpty()) emit keyPressed(event->text().at(0).unicode());
 }
 
 void FlatButton::keyReleaseEvent(QKeyEvent* event) {
@@ -223,16 +369,18 @@ void FlatButton::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FlatButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) restingLook();
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) restingLook();
     QWidget::changeEvent(event);
 }
 
 bool FlatButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         auto* shortcut = static_cast<QShortcutEvent*>(event);
-        if (shortcut->shortcutId() == shortcutId_ && isEnabled()) {
-            flipToggle();
-            emit clicked();
+        if (shortcut->shortcutId() == shortcutId_) {
+            if (isEnabled()) {
+                flipToggle();
+                emit clicked();
+            }
             return true;
         }
     }

@@ -5,7 +5,10 @@
 // shows an embossed grey caption and no border.
 //
 // Lengths in the mouse signals are twips (a pixel is 15 twips), as the
-// containers expect them.
+// containers expect them. Only the left button presses, toggles and clicks;
+// the second press of a double click is a plain press and gives no second
+// click. No step of the button runs pending events: it only repaints, so a
+// queued click can never run inside the one before it.
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -52,6 +55,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the caption's and the picture's top-left corners lie in the
+    // resting look, in pixels (the picture's is meaningless without one).
+    QPoint captionPlace() const;
+    QPoint picturePlace() const;
+
 signals:
     void clicked();                                                 // 单击
     void mouseLeft();                                               // 鼠标离开
@@ -74,11 +82,20 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    struct Placement {
+        QPoint caption;
+        QPoint picture;
+        bool pictureShown;
+    };
+    Placement placement() const;
     void setLook(Look look);
     void restingLook();
+    void pressedLook();
     void leaveTick();
     void flipToggle();
     void updateShortcut();
+    bool inside(const QPointF& position) const;
+    void emitMouse(void (FlatButton::*signal)(int, int, float, float), int button, QMouseEvent* event);
 
     Services* services_;
     QString caption_;
@@ -88,6 +105,11 @@ private:
     int toggleMode_ = 0;
     int toggleValue_ = 0;
     Look look_ = Look::Rest;
+    // The look whose surface, caption and picture are shown: a hover look
+    // changes only the border and keeps what was drawn before it.
+    Look surfaceLook_ = Look::Rest;
+    // The release that ends a double click neither flips nor clicks.
+    bool releaseEndsDoubleClick_ = false;
     int shortcutId_ = 0;
     std::unique_ptr<Timer> leaveTimer_;
 };

@@ -67,8 +67,12 @@ void QtServices::keepOnTop(QWidget* window, bool on) {
     handle->setFlags(flags);
 }
 
-std::unique_ptr<Timer> QtServices::createTimer(bool singleShot, std::function<void()> tick) {
+std::unique_ptr<Timer> makeQtTimer(bool singleShot, std::function<void()> tick) {
     return std::make_unique<QtTimer>(singleShot, std::move(tick));
+}
+
+std::unique_ptr<Timer> QtServices::createTimer(bool singleShot, std::function<void()> tick) {
+    return makeQtTimer(singleShot, std::move(tick));
 }
 
 void QtServices::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -85,6 +89,10 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
             box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
             box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
             break;
+        case MessageButtons::OkCancelDefaultCancel:
+            box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+            box.setDefaultButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+            break;
         case MessageButtons::YesNo:
             box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
             box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
@@ -95,6 +103,7 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
     switch (buttons) {
         case MessageButtons::Ok: return MessageAnswer::Ok;
         case MessageButtons::OkCancel:
+        case MessageButtons::OkCancelDefaultCancel:
             return role == QMessageBox::AcceptRole ? MessageAnswer::Ok : MessageAnswer::Cancel;
         case MessageButtons::YesNo:
             return role == QMessageBox::YesRole ? MessageAnswer::Yes : MessageAnswer::No;

@@ -8,6 +8,9 @@ class QSoundEffect;
 
 namespace lz {
 
+// A timer on Qt's event loop, for windows made without services too.
+std::unique_ptr<Timer> makeQtTimer(bool singleShot, std::function<void()> tick);
+
 class QtServices : public Services {
 public:
     QtServices();

@@ -15,7 +15,8 @@ class QWidget;
 
 namespace lz {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// OkCancelDefaultCancel: a stray Enter answers Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, OkCancelDefaultCancel };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 

@@ -19,13 +19,20 @@ namespace {
 // Keeps the window busy for the length of an evaluation, even if it unwinds.
 class BusyWhile {
 public:
-    explicit BusyWhile(EditorHost& host) : host_(host) { host_.setBusy(true); }
-    ~BusyWhile() { host_.setBusy(false); }
+    BusyWhile(EditorHost& host, bool& evaluating) : host_(host), evaluating_(evaluating) {
+        evaluating_ = true;
+        host_.setBusy(true);
+    }
+    ~BusyWhile() {
+        host_.setBusy(false);
+        evaluating_ = false;
+    }
     BusyWhile(const BusyWhile&) = delete;
     BusyWhile& operator=(const BusyWhile&) = delete;
 
 private:
     EditorHost& host_;
+    bool& evaluating_;
 };
 
 }  // namespace
@@ -34,6 +41,7 @@ Editor::Editor(CalculatorState& state, EditorPorts ports)
     : state_(state), record_(state.record), ports_(ports), progress_(&nullProgress()) {}
 
 char16_t Editor::keyPress(char16_t code) {
+    if (evaluating_) return 0;
     state_.snapshotForUndo();
     if (code == 13) {
         pressEnter(code);
@@ -73,7 +81,7 @@ void Editor::pressEnter(char16_t& code) {
     }
     std::u16string result;
     {
-        BusyWhile busy(ports_.host);
+        BusyWhile busy(ports_.host, evaluating_);
         result = evaluateExpression(text, record_.formulas, *progress_);
     }
     if (!isErrorText(result)) {

@@ -18,6 +18,7 @@
 #include "window/about_window.h"
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
+#include "window/power_progress_qt.h"
 #include "window/program_info.h"
 #include "window/update_check.h"
 
@@ -125,6 +126,8 @@ void CalculatorWindow::loadStep() {
     applyRecordFont();
     state_.rebuildTokenLists();
     editor_->attach(state_, services_, paths_.soundFolder, *vScroll_, *hScroll_);
+    progress_ = std::make_unique<DialogProgress>(services_);
+    editor_->editor()->setProgress(*progress_);
     editor_->editor()->计算最大垂直滚动条();
 
     {
@@ -233,6 +236,11 @@ void CalculatorWindow::showAbout() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    // A close request while a line is evaluated would save it half-written.
+    if (editor_->editor() && editor_->editor()->evaluating()) {
+        event->ignore();
+        return;
+    }
     runCloseStep(true);
     event->accept();
 }

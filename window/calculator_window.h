@@ -19,6 +19,7 @@ class QSizeGrip;
 namespace lz {
 
 class AboutWindow;
+class DialogProgress;
 class EditorView;
 
 class CalculatorWindow : public QMainWindow {
@@ -52,6 +53,8 @@ public:
     // Fills the hint line (Text2) from the record: the caret's place and the
     // token before it, or the selection.
     void 提示();
+    // The progress window of long powers typed into the editor.
+    DialogProgress& powerProgress() { return *progress_; }
 
     // Opens the input panel on a page: 0 keypad, 1 functions, 2 unit tables,
     // 3 settings, 4 user formulas.
@@ -87,6 +90,7 @@ private:
     QPointer<AboutWindow> about_;
     std::function<void(int)> inputPanelOpener_;
     std::function<void(bool)> beforeCloseStep_;
+    std::unique_ptr<DialogProgress> progress_;
     bool closed_ = false;
 };
 

@@ -29,6 +29,8 @@ public:
     struct Message {
         QString text;
         MessageIcon icon;
+        QString title = {};
+        MessageButtons buttons = MessageButtons::Ok;
     };
     std::vector<Message> messages;
     MessageAnswer answer = MessageAnswer::Ok;
@@ -44,10 +46,16 @@ public:
 
     void keepOnTop(QWidget* window, bool on) override;
     std::unique_ptr<Timer> createTimer(bool singleShot, std::function<void()> tick) override;
-    void processEvents() override {}
-    MessageAnswer message(QWidget*, const QString& text, const QString&, MessageButtons,
+    // Runs in place of pending events, e.g. a click that a test injects.
+    std::function<void()> onProcessEvents;
+    int processEventsCalls = 0;
+    void processEvents() override {
+        ++processEventsCalls;
+        if (onProcessEvents) onProcessEvents();
+    }
+    MessageAnswer message(QWidget*, const QString& text, const QString& title, MessageButtons buttons,
                           MessageIcon icon) override {
-        messages.push_back({text, icon});
+        messages.push_back({text, icon, title, buttons});
         return answer;
     }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,

@@ -1,0 +1,235 @@
+#include "dialogs/progress_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <cmath>
+
+#include "controls/flat_button.h"
+#include "controls/services.h"
+
+namespace lz {
+namespace {
+
+const QString kStopButtonCaption = QStringLiteral("取消");
+const QString kStopQuestion = QStringLiteral("本次操作还没有完成，你真的要强行终止本次操作吗？");
+const QString kStopQuestionTitle = QStringLiteral("强行终止本次操作");
+
+constexpr int kClockMs = 1000;
+constexpr double kTwipsPerPixel = 15;
+// The bar starts this far inside the track.
+constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kBarDesignWidthTwips = 90;
+
+int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+}  // namespace
+
+Jdzs::Jdzs(Services& services) : QWidget(nullptr), services_(services) {
+    setObjectName(QStringLiteral("Jdzs"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // It takes no keys, so it leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(pixels(4005), pixels(1635));
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    QFont small = font();
+    small.setPixelSize(12);
+    setFont(small);
+
+    auto label = [this](const char* name, Qt::Alignment alignment, QRect place) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(alignment | Qt::AlignVCenter);
+        l->setGeometry(place);
+        return l;
+    };
+    minmin_ = label("Minmin", Qt::AlignLeft, twipsRect(90, 135, 1140, 195));
+    valval_ = label("Valval", Qt::AlignHCenter, twipsRect(1170, 135, 1545, 195));
+    maxmax_ = label("Maxmax", Qt::AlignRight, twipsRect(2655, 135, 1275, 195));
+    label1_ = label("Label1", Qt::AlignLeft, twipsRect(90, 405, 3840, 240));
+    label1_->setFrameShape(QFrame::Box);
+    label1_->setLineWidth(1);
+    label1_->setAutoFillBackground(true);
+    QPalette track = label1_->palette();
+    track.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
+    label1_->setPalette(track);
+
+    command2_ = new QWidget(this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setEnabled(false);
+    command2_->setAutoFillBackground(true);
+    QPalette bar = command2_->palette();
+    bar.setColor(QPalette::Disabled, QPalette::Window, palette().color(QPalette::Highlight));
+    bar.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+    command2_->setPalette(bar);
+    command2_->setGeometry(twipsRect(kBarLeftTwips, kBarTopTwips, kBarDesignWidthTwips, kBarHeightTwips));
+
+    label3_[0] = label("Label3_0", Qt::AlignLeft, twipsRect(90, 720, 1500, 195));
+    label3_[1] = label("Label3_1", Qt::AlignLeft, twipsRect(2205, 720, 1815, 195));
+    label3_[2] = label("Label3_2", Qt::AlignLeft, twipsRect(90, 990, 2715, 195));
+    label3_[3] = label("Label3_3", Qt::AlignLeft, twipsRect(2205, 990, 1815, 195));
+
+    command1_ = new FlatButton(kStopButtonCaption, this, &services_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twipsRect(780, 1260, 2325, 315));
+    connect(command1_, &FlatButton::clicked, this, &Jdzs::askToStop);
+
+    timer1_ = services_.createTimer(false, [this] { tick(); });
+    // Loading makes it topmost; flags change only while it is hidden.
+    services_.keepOnTop(this, true);
+    showAll();
+}
+
+Jdzs::~Jdzs() { restorePointer(); }
+
+bool Jdzs::clockRunning() const { return timer1_->isActive(); }
+
+void Jdzs::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
+    if (!open_) {
+        open_ = true;
+        activeBefore_ = QApplication::activeWindow();
+        shownInThisOpening_ = false;
+        pumpedInThisOpening_ = false;
+        timer1_->stop();
+        display_.open();
+        command1_->setEnabled(true);
+        command2_->resize(pixels(kBarDesignWidthTwips), command2_->height());
+    }
+    setWindowTitle(caption);
+    display_.setRange(minimum, maximum);
+    if (!allowStop) command1_->setEnabled(false);
+    showAll();
+}
+
+void Jdzs::showWithoutWaiting() {
+    if (!open_ || isVisible()) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+}
+
+void Jdzs::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!open_ || shownInThisOpening_) return;
+    shownInThisOpening_ = true;
+    timer1_->start(kClockMs);
+    display_.firstShown();
+}
+
+bool Jdzs::过程(int value) {
+    if (!open_) return false;
+    if (display_.stopRequested()) {
+        closeDialog();
+        return true;
+    }
+    display_.report(value);
+    const auto now = std::chrono::steady_clock::now();
+    if (!pumpedInThisOpening_ || now - lastPump_ >= pumpInterval) {
+        pumpedInThisOpening_ = true;
+        lastPump_ = now;
+        showAll();
+        pump();
+    }
+    if (open_ && display_.complete()) closeDialog();
+    return false;
+}
+
+void Jdzs::pump() {
+    pointerShape();
+    services_.processEvents();
+}
+
+void Jdzs::closeDialog() {
+    if (!open_) return;
+    open_ = false;
+    timer1_->stop();
+    restorePointer();
+    hide();
+    if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
+        activeBefore_->isVisible())
+        activeBefore_->activateWindow();
+}
+
+void Jdzs::forceStop() {
+    if (!open_) return;
+    display_.requestStop();
+    if (!questionOpen_) return;
+    QWidget* question = QApplication::activeModalWidget();
+    if (question && question != this) question->close();
+}
+
+void Jdzs::askToStop() {
+    if (!open_ || questionOpen_) return;
+    questionOpen_ = true;
+    const MessageAnswer answer = services_.message(this, kStopQuestion, kStopQuestionTitle,
+                                                   MessageButtons::OkCancelDefaultCancel, MessageIcon::Question);
+    questionOpen_ = false;
+    if (answer == MessageAnswer::Ok) display_.requestStop();
+}
+
+// The clock only repaints its labels; the run's reports run the events.
+void Jdzs::tick() {
+    if (!open_) return;
+    display_.tick();
+    showClock();
+}
+
+void Jdzs::showAll() {
+    minmin_->setText(toQString(display_.minimumText()));
+    valval_->setText(toQString(display_.valueText()));
+    maxmax_->setText(toQString(display_.maximumText()));
+    label3_[0]->setText(toQString(display_.percentText()));
+    if (pumpedInThisOpening_)
+        command2_->resize(pixels(display_.barTwips()), command2_->height());
+    showClock();
+}
+
+void Jdzs::showClock() {
+    label3_[1]->setText(toQString(display_.usedText()));
+    label3_[2]->setText(toQString(display_.totalText()));
+    label3_[3]->setText(toQString(display_.remainingText()));
+}
+
+// The calculator's busy pointer covers every window of the program; over
+// this window the pointer is the arrow.
+void Jdzs::pointerShape() {
+    if (!pointerPushed_) {
+        const QCursor* busy = QGuiApplication::overrideCursor();
+        if (!busy) return;
+        busyShape_ = busy->shape();
+    }
+    const Qt::CursorShape shape = frameGeometry().contains(QCursor::pos()) ? Qt::ArrowCursor : busyShape_;
+    if (!pointerPushed_) {
+        QGuiApplication::setOverrideCursor(shape);
+        pointerPushed_ = true;
+    } else if (QGuiApplication::overrideCursor()->shape() != shape) {
+        QGuiApplication::changeOverrideCursor(shape);
+    }
+}
+
+void Jdzs::restorePointer() {
+    if (!pointerPushed_) return;
+    pointerPushed_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// The window manager's close request does not end a run; only "取消" does.
+void Jdzs::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+// Enter, Space and Escape do not stop a run.
+void Jdzs::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+}  // namespace lz

@@ -1,0 +1,95 @@
+#pragma once
+// Jdzs, the progress window of a long run: how far it has got, the time used,
+// the estimated total and remaining time, and a "取消" button that stops the
+// run after a question. The run calls 过程 with every step; that call is the
+// one place where pending window events run inside the computation, so the
+// clock ticks and the button works while the run goes on.
+//
+// The window has no parent, so that the disabled calculator window does not
+// disable its button, and is application-modal, so that nothing else of the
+// program takes input while a run reports to it.
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+#include "model/progress_display.h"
+
+class QLabel;
+
+namespace lz {
+
+class FlatButton;
+class Services;
+class Timer;
+
+class Jdzs : public QWidget {
+    Q_OBJECT
+public:
+    explicit Jdzs(Services& services);
+    ~Jdzs() override;
+
+    // 设置: opens the window afresh when it is closed, then sets the caption
+    // and the range. A false allowStop disables "取消".
+    void 设置(const QString& caption, int minimum, int maximum, bool allowStop);
+    // Shows the window without waiting.
+    void showWithoutWaiting();
+    // 过程: reports a step; true once a stop has been confirmed, which closes
+    // the window. Runs pending events at the first report and then at most
+    // every pumpInterval.
+    bool 过程(int value);
+    // Closes the window; closing a window that is not open does nothing.
+    void closeDialog();
+    // A stop from outside the window (the program is told to end): the next
+    // 过程 stops as after a confirmed question; an open question is dismissed.
+    void forceStop();
+
+    bool isOpen() const { return open_; }
+    const ProgressDisplay& display() const { return display_; }
+    FlatButton* stopButton() const { return command1_; }  // Command1
+    QWidget* bar() const { return command2_; }            // Command2
+    QLabel* valueLabel() const { return valval_; }        // Valval
+    QLabel* timeLabel(int index) const { return label3_[index]; }  // Label3(0..3)
+    QLabel* minimumLabel() const { return minmin_; }
+    QLabel* maximumLabel() const { return maxmax_; }
+    bool clockRunning() const;
+
+    static constexpr std::chrono::milliseconds pumpInterval{20};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void askToStop();
+    void tick();
+    void pump();
+    void showAll();
+    void showClock();
+    void pointerShape();
+    void restorePointer();
+
+    Services& services_;
+    ProgressDisplay display_;
+    QLabel* minmin_;
+    QLabel* valval_;
+    QLabel* maxmax_;
+    QLabel* label1_;
+    QWidget* command2_;
+    QLabel* label3_[4];
+    FlatButton* command1_;
+    std::unique_ptr<Timer> timer1_;
+    bool open_ = false;
+    bool shownInThisOpening_ = false;
+    bool pumpedInThisOpening_ = false;
+    bool questionOpen_ = false;
+    bool pointerPushed_ = false;
+    Qt::CursorShape busyShape_ = Qt::WaitCursor;
+    std::chrono::steady_clock::time_point lastPump_;
+    // The window that had the keyboard before the run; it gets it back.
+    QPointer<QWidget> activeBefore_;
+};
+
+}  // namespace lz

@@ -1,0 +1,173 @@
+// The progress window of long powers: its texts, the pump on a time budget,
+// the clock, the stop question and a fresh state at every opening.
+#include <QLabel>
+#include <QtTest>
+
+#include <thread>
+
+#include "controls/flat_button.h"
+#include "dialogs/progress_dialog.h"
+#include "fake_services.h"
+
+namespace lz {
+
+class ProgressDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeServices services_;
+    std::unique_ptr<Jdzs> dialog_;
+    FakeTimer* clock_ = nullptr;
+
+    void open(int minimum = 1, int maximum = 25) {
+        dialog_->设置(QStringLiteral("计算乘方中........"), minimum, maximum, true);
+        dialog_->showWithoutWaiting();
+    }
+    QString label(int index) const { return dialog_->timeLabel(index)->text(); }
+    void clickStop() { QTest::mouseClick(dialog_->stopButton(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    static void waitPastPumpInterval() { std::this_thread::sleep_for(Jdzs::pumpInterval + std::chrono::milliseconds(5)); }
+
+private slots:
+    void init() {
+        services_ = FakeServices();
+        dialog_ = std::make_unique<Jdzs>(services_);
+        clock_ = services_.timers.back();
+    }
+    void cleanup() { dialog_.reset(); }
+
+    void opensWithItsDesignTexts() {
+        QVERIFY(!clock_->active);
+        open();
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(dialog_->windowTitle(), QStringLiteral("计算乘方中........"));
+        QCOMPARE(dialog_->size(), QSize(267, 109));
+        QCOMPARE(dialog_->parentWidget(), nullptr);
+        QCOMPARE(dialog_->windowModality(), Qt::ApplicationModal);
+        QVERIFY(dialog_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!dialog_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog_->stopButton()->标题(), QStringLiteral("取消"));
+        QCOMPARE(dialog_->stopButton()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog_->stopButton()->geometry(), QRect(52, 84, 155, 21));
+        QCOMPARE(dialog_->minimumLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(dialog_->maximumLabel()->text(), QStringLiteral("25"));
+        QCOMPARE(label(0), QStringLiteral("已完成 1%"));
+        QCOMPARE(label(1), QStringLiteral("已用去 0分 0秒"));
+        QCOMPARE(label(2), QStringLiteral("共需 0分 0秒"));
+        QCOMPARE(label(3), QStringLiteral("剩余 0分 0秒"));
+        QCOMPARE(dialog_->bar()->geometry(), QRect(8, 29, 6, 13));
+        QVERIFY(clock_->active);
+        QCOMPARE(clock_->interval, 1000);
+    }
+
+    void reportsRunEventsOnATimeBudget() {
+        open();
+        QVERIFY(!dialog_->过程(2));
+        QCOMPARE(services_.processEventsCalls, 1);
+        QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
+        QCOMPARE(label(0), QStringLiteral("已完成 4%"));
+        QCOMPARE(dialog_->bar()->width(), 10);  // 156 twips
+        // Within the budget the labels wait for the next pump.
+        QVERIFY(!dialog_->过程(3));
+        QCOMPARE(services_.processEventsCalls, 1);
+        QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
+        waitPastPumpInterval();
+        QVERIFY(!dialog_->过程(13));
+        QCOMPARE(services_.processEventsCalls, 2);
+        QCOMPARE(label(0), QStringLiteral("已完成 50%"));
+        QCOMPARE(dialog_->bar()->width(), 125);
+    }
+
+    void clockShowsTimesWithoutRunningEvents() {
+        open();
+        dialog_->过程(13);
+        const int pumps = services_.processEventsCalls;
+        clock_->fire();
+        QCOMPARE(label(1), QStringLiteral("已用：0分2秒"));
+        QCOMPARE(label(2), QStringLiteral("共需：0分4秒"));
+        QCOMPARE(label(3), QStringLiteral("剩余：0分2秒"));
+        QCOMPARE(services_.processEventsCalls, pumps);
+    }
+
+    void reachingTheEndCloses() {
+        open();
+        QVERIFY(!dialog_->过程(25));
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(!dialog_->isOpen());
+        QVERIFY(!clock_->active);
+        dialog_->closeDialog();  // closing a closed window does nothing
+        QVERIFY(!dialog_->过程(3));
+    }
+
+    void stopQuestionBothAnswers() {
+        open(1, 30000);
+        services_.answer = MessageAnswer::Cancel;
+        services_.onProcessEvents = [this] { clickStop(); };
+        QVERIFY(!dialog_->过程(2));
+        QCOMPARE(services_.messages.size(), std::size_t(1));
+        const FakeServices::Message& asked = services_.messages.front();
+        QCOMPARE(asked.text, QStringLiteral("本次操作还没有完成，你真的要强行终止本次操作吗？"));
+        QCOMPARE(asked.title, QStringLiteral("强行终止本次操作"));
+        QCOMPARE(asked.icon, MessageIcon::Question);
+        QVERIFY(asked.buttons == MessageButtons::OkCancelDefaultCancel);
+        waitPastPumpInterval();
+        services_.answer = MessageAnswer::Ok;
+        QVERIFY(!dialog_->过程(3));  // the stop takes effect at the next report
+        QVERIFY(dialog_->isVisible());
+        QVERIFY(dialog_->过程(4));
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(!clock_->active);
+    }
+
+    void keysAndCloseRequestsNeverStop() {
+        open(1, 30000);
+        services_.onProcessEvents = [this] {
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+                QTest::keyClick(dialog_.get(), key);
+                QTest::keyClick(dialog_->stopButton(), key);
+            }
+            QCloseEvent close;
+            QApplication::sendEvent(dialog_.get(), &close);
+            QTest::mouseClick(dialog_->stopButton(), Qt::RightButton, {}, QPoint(5, 5));
+        };
+        QVERIFY(!dialog_->过程(2));
+        waitPastPumpInterval();
+        QVERIFY(!dialog_->过程(3));
+        QVERIFY(services_.messages.empty());
+        QVERIFY(dialog_->isVisible());
+    }
+
+    void everyOpeningStartsAfresh() {
+        open(1, 30000);
+        services_.onProcessEvents = [this] { clickStop(); };
+        dialog_->过程(2);
+        clock_->fire();
+        QVERIFY(dialog_->过程(3));
+        services_.onProcessEvents = nullptr;
+
+        dialog_->设置(QStringLiteral("计算乘方中........"), 1, 21, true);
+        QVERIFY(!clock_->active);  // until shown
+        QCOMPARE(label(1), QStringLiteral("已用去 0分 0秒"));
+        QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("1"));
+        dialog_->showWithoutWaiting();
+        QVERIFY(clock_->active);
+        QVERIFY(!dialog_->过程(2));
+        QCOMPARE(label(0), QStringLiteral("已完成 5%"));
+    }
+
+    void forcedStopEndsTheNextReport() {
+        open(1, 30000);
+        dialog_->过程(2);
+        dialog_->forceStop();
+        QVERIFY(dialog_->过程(3));
+        QVERIFY(!dialog_->isOpen());
+        dialog_->forceStop();  // no run: nothing
+        open(1, 30000);
+        QVERIFY(!dialog_->过程(2));
+    }
+};
+
+}  // namespace lz
+
+QTEST_MAIN(lz::ProgressDialogTest)
+#include "progress_dialog_test.moc"

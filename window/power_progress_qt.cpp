@@ -1,0 +1,59 @@
+#include "window/power_progress_qt.h"
+
+#include <QString>
+#include <QTimer>
+
+#include "dialogs/progress_dialog.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+namespace {
+
+constexpr int kIdleCheckMs = 20;
+
+bool evaluating(CalculatorWindow& window) {
+    Editor* editor = window.editor() ? window.editor()->editor() : nullptr;
+    return editor != nullptr && editor->evaluating();
+}
+
+}  // namespace
+
+DialogProgress::DialogProgress(Services& services) : services_(services) {}
+
+DialogProgress::~DialogProgress() = default;
+
+void DialogProgress::设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
+    if (!dialog_) dialog_ = std::make_unique<Jdzs>(services_);
+    dialog_->设置(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
+    dialog_->showWithoutWaiting();
+}
+
+bool DialogProgress::过程(int step) { return dialog_ && dialog_->过程(step); }
+
+void DialogProgress::close() {
+    if (dialog_) dialog_->closeDialog();
+}
+
+void DialogProgress::stopRunningPower() {
+    if (dialog_) dialog_->forceStop();
+}
+
+void whenEvaluationEnds(CalculatorWindow& window, std::function<void()> then) {
+    if (!evaluating(window)) {
+        then();
+        return;
+    }
+    window.powerProgress().stopRunningPower();
+    // Reports run timers too; this one waits until the evaluation has returned.
+    auto* wait = new QTimer(&window);
+    QObject::connect(wait, &QTimer::timeout, &window, [wait, &window, then = std::move(then)] {
+        if (evaluating(window)) return;
+        wait->stop();
+        wait->deleteLater();
+        then();
+    });
+    wait->start(kIdleCheckMs);
+}
+
+}  // namespace lz

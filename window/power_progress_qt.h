@@ -1,0 +1,45 @@
+#pragma once
+// The calculator window's progress for long powers: the engine's progress
+// interface over the progress window Jdzs, made at the first long power and
+// kept for the next ones so that opening it costs little.
+#include <functional>
+#include <memory>
+
+#include "engine/progress.h"
+
+class QWidget;
+
+namespace lz {
+
+class CalculatorWindow;
+class Jdzs;
+class Services;
+
+class DialogProgress final : public PowerProgress {
+public:
+    explicit DialogProgress(Services& services);
+    ~DialogProgress() override;
+    DialogProgress(const DialogProgress&) = delete;
+    DialogProgress& operator=(const DialogProgress&) = delete;
+
+    void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) override;
+    bool 过程(int step) override;
+    void close() override;
+
+    // Ends a running power as a confirmed stop would; nothing when none runs.
+    void stopRunningPower();
+    // Null until the first long power.
+    Jdzs* dialog() const { return dialog_.get(); }
+
+private:
+    Services& services_;
+    std::unique_ptr<Jdzs> dialog_;
+};
+
+// Runs then once the window evaluates nothing: at once when it is idle;
+// during an evaluation, after stopping its power as a confirmed stop would and
+// letting the evaluation write its result. For a termination signal or a
+// logout, so that the state is never saved with a line half-written.
+void whenEvaluationEnds(CalculatorWindow& window, std::function<void()> then);
+
+}  // namespace lz
