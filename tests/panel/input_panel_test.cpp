@@ -47,13 +47,6 @@ private:
 
     static void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
-    FakeTimer* timerWithInterval(int interval) {
-        for (auto it = services_.timers.rbegin(); it != services_.timers.rend(); ++it) {
-            if ((*it)->interval == interval) return *it;
-        }
-        return nullptr;
-    }
-
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
@@ -168,7 +161,6 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            timerWithInterval(100)->fire();
             heading = dialog->heading()->text();
             QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
             QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
