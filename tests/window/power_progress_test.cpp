@@ -7,6 +7,7 @@
 #include "controls/flat_button.h"
 #include "dialogs/progress_dialog.h"
 #include "fake_services.h"
+#include "window/calculator_menus.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
@@ -92,6 +93,9 @@ private slots:
             QCloseEvent close;
             QApplication::sendEvent(window_.get(), &close);
             closeAccepted = close.isAccepted();
+            auto* menus = window_->findChild<CalculatorMenus*>();
+            QVERIFY(menus);
+            menus->run(MenuCommand::clearAll);
         };
         enter(u"3^2000");
         QVERIFY(pumps >= 1);
