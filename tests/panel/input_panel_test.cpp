@@ -13,7 +13,7 @@
 #include "controls/chinese_fonts.h"
 #include "controls/flat_button.h"
 #include "dialogs/parameter_dialog.h"
-#include "fake_services.h"
+#include "window_fixture.h"
 #include "model/panel_texts.h"
 #include "panel/input_panel.h"
 #include "panel/panel_opener.h"
@@ -23,17 +23,10 @@
 
 namespace lz {
 
-class InputPanelTest : public QObject {
+class InputPanelTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-
-    StateRecord& record() { return window_->state().record; }
-    QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
-
     InputPanel* open(int page) {
         window_->showInputPanel(page);
         return openInputPanel(*window_);
@@ -51,14 +44,9 @@ private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices{};
-        window_ = std::make_unique<CalculatorWindow>(
-            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        makeWindow();
         attachInputPanel(*window_, services_);
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(showActive());
         record().keySound = u"没声";
     }
 

@@ -9,34 +9,18 @@
 
 #include "controls/chinese_fonts.h"
 #include "dialogs/parameter_dialog.h"
-#include "fake_services.h"
+#include "window_fixture.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 
 namespace lz {
 
-class EditorViewTest : public QObject {
+class EditorViewTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-
-    EditorView* view() const { return window_->editor(); }
-    StateRecord& record() { return window_->state().record; }
-
-    FakeTimer* timerWithInterval(int interval) {
-        for (auto it = services_.timers.rbegin(); it != services_.timers.rend(); ++it) {
-            if ((*it)->interval == interval) return *it;
-        }
-        return nullptr;
-    }
-
     void focusEditor() {
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(showActive());
         view()->setFocus();
         QTRY_VERIFY(view()->hasFocus());
     }
@@ -45,10 +29,7 @@ private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices{};
-        window_ = std::make_unique<CalculatorWindow>(
-            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        makeWindow();
         focusEditor();
     }
 

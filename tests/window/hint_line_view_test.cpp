@@ -5,34 +5,24 @@
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
-#include "fake_services.h"
+#include "window_fixture.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 
 namespace lz {
 
-class HintLineViewTest : public QObject {
+class HintLineViewTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-
-    EditorView* view() const { return window_->editor(); }
     QString hint() const { return window_->hintLine()->text(); }
 
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices{};
-        window_ = std::make_unique<CalculatorWindow>(
-            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        makeWindow();
+        QVERIFY(showActive());
         view()->setFocus();
         QTRY_VERIFY(view()->hasFocus());
     }

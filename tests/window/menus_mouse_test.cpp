@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
-#include "fake_services.h"
+#include "window_fixture.h"
 #include "model/code_page_936.h"
 #include "window/calculator_menus.h"
 #include "window/calculator_window.h"
@@ -21,18 +21,11 @@
 
 namespace lz {
 
-class MenusMouseTest : public QObject {
+class MenusMouseTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-
-    EditorView* view() const { return window_->editor(); }
-    StateRecord& record() { return window_->state().record; }
     CalculatorMenus* menus() const { return window_->findChild<CalculatorMenus*>(); }
-    QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
     void setLine(int n, const QString& text) { record().lines[static_cast<std::size_t>(n - 1)] = text.toStdU16String(); }
 
     // x inside the character at column (1-based) of a line, y inside the line.
@@ -69,14 +62,9 @@ private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices{};
-        window_ = std::make_unique<CalculatorWindow>(
-            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+        makeWindow();
         window_->resize(600, 400);
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(showActive());
         view()->setFocus();
         QTRY_VERIFY(view()->hasFocus());
         record().voice = 0;

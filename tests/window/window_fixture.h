@@ -1,0 +1,49 @@
+#pragma once
+// A calculator window for a test: a new temporary program folder, fake
+// services, and the look-ups the window tests share.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "fake_services.h"
+#include "window/calculator_window.h"
+#include "window/editor_view.h"
+
+namespace lz {
+
+class WindowFixture {
+protected:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeServices services_;
+    std::unique_ptr<CalculatorWindow> window_;
+
+    // A new window over a new folder, with its sounds in "声音/" there.
+    void makeWindow() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        services_ = FakeServices{};
+        window_ = std::make_unique<CalculatorWindow>(
+            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
+    }
+
+    // Shows the window and waits until it is the active one.
+    [[nodiscard]] bool showActive() {
+        window_->show();
+        window_->activateWindow();
+        return QTest::qWaitForWindowActive(window_.get());
+    }
+
+    EditorView* view() const { return window_->editor(); }
+    StateRecord& record() { return window_->state().record; }
+    QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
+
+    // The newest fake timer made with this period; null for none.
+    FakeTimer* timerWithInterval(int interval) {
+        for (auto it = services_.timers.rbegin(); it != services_.timers.rend(); ++it) {
+            if ((*it)->interval == interval) return *it;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace lz
