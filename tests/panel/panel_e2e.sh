@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# End to end under Xvfb: the input panel opens beside the calculator, clicking
-# its keys 1 + 2 = types into the calculator, and the line is in the state file
-# written at the end. Usage: panel_e2e.sh HOST_PROGRAM
+# End to end under Xvfb with the real program: F12 opens the input panel on its
+# settings page beside the calculator, its "标准" button turns to the keypad,
+# clicking 1 + 2 = types into the calculator, and the line is in the state
+# file written at the end. Usage: panel_e2e.sh LZCALC_PROGRAM
 # LZCALC_E2E_DISPLAY picks the display number (default: the first free from 60).
 set -euo pipefail
-host=$1
+program=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 
 display=${LZCALC_E2E_DISPLAY:-}
@@ -14,9 +15,9 @@ if [ -z "$display" ]; then
   done
 fi
 work=$(mktemp -d)
-xvfb_pid=""; host_pid=""
+xvfb_pid=""; program_pid=""
 cleanup() {
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -28,11 +29,16 @@ export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$host" "$work" >"$work/host.log" 2>&1 &
-host_pid=$!
-panel=$(timeout 60 xdotool search --sync --onlyvisible --name '^输入$' | head -1)
-calculator=$(xdotool search --onlyvisible --name '计算器' | head -1)
-[ -n "$panel" ] && [ -n "$calculator" ] || { echo "windows not found"; exit 1; }
+# A copy of its own, so that the state file is written beside it in $work.
+cp "$program" "$work/lzcalc"
+"$work/lzcalc" >"$work/program.log" 2>&1 &
+program_pid=$!
+calculator=$(timeout 60 xdotool search --sync --onlyvisible --name '计算器' | head -1)
+[ -n "$calculator" ] || { echo "calculator not found"; exit 1; }
+sleep 0.5
+xdotool windowfocus --sync "$calculator" key F12
+panel=$(timeout 30 xdotool search --sync --onlyvisible --name '^输入$' | head -1)
+[ -n "$panel" ] || { echo "F12 opened no panel"; exit 1; }
 
 eval "$(xdotool getwindowgeometry --shell "$calculator" | sed 's/^/CALC_/')"
 eval "$(xdotool getwindowgeometry --shell "$panel" | sed 's/^/PANEL_/')"
@@ -40,6 +46,9 @@ echo "calculator at $CALC_X,$CALC_Y; panel at $PANEL_X,$PANEL_Y, ${PANEL_WIDTH}x
 # 2000 twips right of and below the calculator's corner (no window manager: no frame).
 [ $((PANEL_X - CALC_X)) -eq 133 ] && [ $((PANEL_Y - CALC_Y)) -eq 133 ] || { echo "panel misplaced"; exit 1; }
 
+# The page button "标准" (30,45; 525 x 285 twips) turns to the keypad.
+xdotool mousemove --window "$panel" $(( (30 + 262) / 15 )) $(( (45 + 142) / 15 )) click 1
+sleep 0.3
 # Keypad keys, in twips inside the page frame at 0,300; a key is 435 twips.
 click_key() {
   local x=$(( ($1 + 217) / 15 )) y=$(( (300 + $2 + 217) / 15 ))
@@ -63,9 +72,9 @@ done
 echo "with help: ${HELP_WIDTH}x$HELP_HEIGHT"
 [ -n "$grown" ] || { echo "help did not grow the panel"; exit 1; }
 
-kill -TERM "$host_pid"
-wait "$host_pid" || true
-host_pid=""
+kill -TERM "$program_pid"
+wait "$program_pid" || true
+program_pid=""
 python3 - "$work/计算器.设" <<'PY'
 import sys
 data = open(sys.argv[1], 'rb').read()
