@@ -54,6 +54,9 @@ FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(p
     list2_->setObjectName(QStringLiteral("List2"));
     list2_->setGeometry(twips(135, 405, 660, 2040));
     list2_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Names are three characters: the narrow list shows them whole, with no sideways bar.
+    list2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list2_->setTextElideMode(Qt::ElideNone);
 
     label(this, 2, kFormulaHeading, twips(1080, 180, 1095, 240));
     formula_ = box(this, 1, twips(855, 405, 2130, 270));

@@ -196,8 +196,15 @@ void SettingsPages::showFormulas() {
     const QString formula = QString::fromStdU16String(formulas_.formulaText());
     const QString description = QString::fromStdU16String(formulas_.descriptionText());
     // setText only on a difference, so that typing keeps its caret.
-    if (v->formulaBox()->text() != formula) v->formulaBox()->setText(formula);
-    if (v->descriptionBox()->text() != description) v->descriptionBox()->setText(description);
+    // A text put in from the list shows from its start, as a long description begins.
+    if (v->formulaBox()->text() != formula) {
+        v->formulaBox()->setText(formula);
+        v->formulaBox()->setCursorPosition(0);
+    }
+    if (v->descriptionBox()->text() != description) {
+        v->descriptionBox()->setText(description);
+        v->descriptionBox()->setCursorPosition(0);
+    }
     const bool editable = formulas_.editable();
     v->formulaBox()->setEnabled(editable);
     v->descriptionBox()->setEnabled(editable);
