@@ -7,11 +7,17 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace lz {
 
 class TerminationTest : public QObject {
     Q_OBJECT
+
+    static ino_t inodeOf(const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    }
 
 private slots:
     void signalSavesTheStateFile_data() {
@@ -34,15 +40,17 @@ private slots:
         process.start(program, {});
         QVERIFY(process.waitForStarted());
         // The first start writes the defaults while loading; the signal
-        // handlers are in place before that.
+        // handlers are in place before that. The file is left alone, since the
+        // load reads it back: a save at the signal replaces it by a new file.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(stateFile).size() == 2872, 20000);
-        QVERIFY(QFile::remove(stateFile));
+        const ino_t written = inodeOf(stateFile);
 
         ::kill(static_cast<pid_t>(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QFileInfo(stateFile).size(), 2872);
+        QVERIFY(inodeOf(stateFile) != written);
     }
 
     // Under a file size limit the first save fails with EFBIG and is reported;
