@@ -15,16 +15,13 @@
 
 #include "controls/qt_services.h"
 #include "controls/services.h"
+#include "controls/twips.h"
 
 namespace lz {
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0f;
 constexpr int kLeaveTestMs = 10;
-
-// A length in twips on the screen: rounded to the nearest pixel.
-int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // One end coordinate of a border segment: a length in twips from the left or
 // top edge (ref 0), or from the inner width W or height H.
@@ -85,7 +82,7 @@ constexpr int kPictureLeftLift = 15;
 
 int resolve(Coordinate c, int widthTwips, int heightTwips) {
     const int base = c.ref == 'W' ? widthTwips : c.ref == 'H' ? heightTwips : 0;
-    return pixels(base + c.twips);
+    return twipsToPixels(base + c.twips);
 }
 
 QColor segmentColour(const QPalette& palette, int index) {
@@ -219,13 +216,13 @@ FlatButton::Placement FlatButton::placement() const {
     place.pictureShown = true;
     place.picture = QPoint(std::lround((w - pw) / 2), std::lround((h - ph) / 2));
     if (layoutKind_ == 1) {
-        place.picture.setY(pixels(kPictureAboveTop));
+        place.picture.setY(twipsToPixels(kPictureAboveTop));
         place.caption.setY(std::lround((h - ph - b) / 2 + ph));
     } else {
         const double px = (w - (pw + a)) / 2;
         place.picture.setX(std::lround(px));
         place.caption.setX(std::lround(px + pw));
-        place.caption.setY(place.picture.y() + std::lround(ph - b) - pixels(kPictureLeftLift));
+        place.caption.setY(place.picture.y() + std::lround(ph - b) - twipsToPixels(kPictureLeftLift));
     }
     return place;
 }
@@ -281,7 +278,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     const bool sunken = surfaceLook_ == Look::Sunken;
     const bool disabled = surfaceLook_ == Look::Disabled;
     if (place.pictureShown) {
-        const int shift = sunken ? pixels(kSunkenPictureShift) : 0;
+        const int shift = sunken ? twipsToPixels(kSunkenPictureShift) : 0;
         const QPoint at = place.picture + QPoint(shift, shift);
         if (disabled)
             painter.drawImage(at, greyed(picture_, surface));
@@ -295,11 +292,11 @@ void FlatButton::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(at, size()), flags, caption_);
     };
     if (disabled) {
-        const int emboss = pixels(kEmbossShift);
+        const int emboss = twipsToPixels(kEmbossShift);
         caption(place.caption + QPoint(emboss, emboss), pal.color(QPalette::Light));
         caption(place.caption, pal.color(QPalette::Disabled, QPalette::ButtonText));
     } else {
-        const int shift = sunken ? pixels(kSunkenCaptionShift) : 0;
+        const int shift = sunken ? twipsToPixels(kSunkenCaptionShift) : 0;
         caption(place.caption + QPoint(shift, shift), pal.color(QPalette::ButtonText));
     }
 

@@ -6,16 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/qt_text.h"
 #include "controls/services.h"
+#include "controls/twips.h"
 #include "model/settings_page_texts.h"
 
 namespace lz {
 namespace {
 
 constexpr int kFocusDelayMs = 10;
-constexpr int kTwipsPerPixel = 15;
-
-QString text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -23,17 +22,17 @@ NameDialog::NameDialog(Services& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("NameDialog"));
-    setWindowTitle(text(kNameDialogCaption));
+    setWindowTitle(toQString(kNameDialogCaption));
 
-    label1_ = new QLabel(text(kNameDialogPrompt), this);
+    label1_ = new QLabel(toQString(kNameDialogPrompt), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
-    text1_ = new QLineEdit(text(kNameDialogText), this);
+    text1_ = new QLineEdit(toQString(kNameDialogText), this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    command1_ = new QPushButton(text(kNameDialogOk), this);
+    command1_ = new QPushButton(toQString(kNameDialogOk), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);  // Enter, as the prompt says
-    command2_ = new QPushButton(text(kNameDialogCancel), this);
+    command2_ = new QPushButton(toQString(kNameDialogCancel), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
@@ -46,7 +45,7 @@ NameDialog::NameDialog(Services& services, QWidget* owner)
     layout->addWidget(label1_);
     layout->addWidget(text1_);
     layout->addLayout(buttons);
-    setFixedWidth(4800 / kTwipsPerPixel);
+    setFixedWidth(twipsToPixels(4800));
 
     // On top from the start: making a shown dialog topmost would hide it and end its exec.
     services.keepOnTop(this, true);

@@ -8,16 +8,12 @@
 #include <algorithm>
 
 #include "controls/services.h"
+#include "controls/twips.h"
 #include "model/argument_box.h"
 
 namespace lz {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 }  // namespace
 
@@ -29,18 +25,18 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
       argumentText_(argumentText) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("参数输入"));
-    setFixedSize(2805 / kTwipsPerPixel, 3675 / kTwipsPerPixel);
+    setFixedSize(twipsToPixels(2805), twipsToPixels(3675));
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(twips(45, 0, 2715, 240));
+    label1_->setGeometry(twipsRect(45, 0, 2715, 240));
     label2_ = new QLabel(QStringLiteral("现有 0 个参数"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(twips(675, 225, 2715, 240));
+    label2_->setGeometry(twipsRect(675, 225, 2715, 240));
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twips(45, 405, 2715, 2835));
+    text1_->setGeometry(twipsRect(45, 405, 2715, 2835));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,13 +49,13 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
 
     command1_ = new QPushButton(QStringLiteral("确定"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twips(405, 3300, 690, 315));
+    command1_->setGeometry(twipsRect(405, 3300, 690, 315));
     command1_->setToolTip(QStringLiteral("Ctrl + 回车 或 回车2次"));
     command1_->setAutoDefault(false);
     connect(command1_, &QPushButton::clicked, this, &Form2::acceptArguments);
     command2_ = new QPushButton(QStringLiteral("取消"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(twips(1605, 3300, 690, 315));
+    command2_->setGeometry(twipsRect(1605, 3300, 690, 315));
     command2_->setAutoDefault(false);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -74,7 +70,7 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
 // taller than the design's, so each label takes its text's height and the box
 // starts below them, keeping its bottom edge.
 void Form2::fitLabelsAndBox() {
-    const QRect box = twips(45, 405, 2715, 2835);
+    const QRect box = twipsRect(45, 405, 2715, 2835);
     const int headingHeight = std::max(label1_->height(), label1_->sizeHint().height());
     label1_->resize(label1_->width(), headingHeight);
     const int countTop = std::max(label2_->y(), label1_->geometry().bottom() + 1);

@@ -12,6 +12,7 @@
 
 #include "controls/flat_button.h"
 #include "controls/services.h"
+#include "controls/twips.h"
 
 namespace lz {
 namespace {
@@ -21,15 +22,8 @@ const QString kStopQuestion = QStringLiteral("本次操作还没有完成，你�
 const QString kStopQuestionTitle = QStringLiteral("强行终止本次操作");
 
 constexpr int kClockMs = 1000;
-constexpr double kTwipsPerPixel = 15;
 // The bar starts this far inside the track.
 constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kBarDesignWidthTwips = 90;
-
-int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
@@ -42,7 +36,7 @@ Jdzs::Jdzs(Services& services) : QWidget(nullptr), services_(services) {
     setAttribute(Qt::WA_QuitOnClose, false);
     // It takes no keys, so it leaves the keyboard where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(pixels(4005), pixels(1635));
+    setFixedSize(twipsToPixels(4005), twipsToPixels(1635));
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::NoFocus);
     QFont small = font();
@@ -106,7 +100,7 @@ void Jdzs::设置(const QString& caption, int minimum, int maximum, bool allowSt
         timer1_->stop();
         display_.open();
         command1_->setEnabled(true);
-        command2_->resize(pixels(kBarDesignWidthTwips), command2_->height());
+        command2_->resize(twipsToPixels(kBarDesignWidthTwips), command2_->height());
     }
     setWindowTitle(caption);
     display_.setRange(minimum, maximum);
@@ -193,7 +187,7 @@ void Jdzs::showAll() {
     maxmax_->setText(toQString(display_.maximumText()));
     label3_[0]->setText(toQString(display_.percentText()));
     if (pumpedInThisOpening_)
-        command2_->resize(pixels(display_.barTwips()), command2_->height());
+        command2_->resize(twipsToPixels(display_.barTwips()), command2_->height());
     showClock();
 }
 

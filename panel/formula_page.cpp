@@ -16,7 +16,7 @@ using namespace settings_layout;
 constexpr double kSmallestNotePoints = 6;
 
 QLabel* label(QWidget* parent, int index, std::u16string_view caption, QRect place) {
-    auto* l = new QLabel(text(caption), parent);
+    auto* l = new QLabel(toQString(caption), parent);
     l->setObjectName(QStringLiteral("Label4_%1").arg(index));
     l->setGeometry(place);
     return l;
@@ -36,7 +36,7 @@ QLineEdit* box(QWidget* parent, int index, QRect place) {
 
 FlatButton* button(Services& services, QWidget* parent, const char* name, std::u16string_view caption,
                    QRect place, bool enabled) {
-    auto* b = new FlatButton(text(caption), parent, &services);
+    auto* b = new FlatButton(toQString(caption), parent, &services);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(place);
     b->setEnabled(enabled);
@@ -47,20 +47,20 @@ FlatButton* button(Services& services, QWidget* parent, const char* name, std::u
 
 FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Frame1_4"));
-    resize(kPageWidth / kTwipsPerPixel, kPageHeight / kTwipsPerPixel);
+    resize(twipsToPixels(kPageWidth), twipsToPixels(kPageHeight));
 
-    label(this, 0, kNamesHeading, twips(135, 180, 1095, 240));
+    label(this, 0, kNamesHeading, twipsRect(135, 180, 1095, 240));
     list2_ = new QListWidget(this);
     list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setGeometry(twips(135, 405, 660, 2040));
+    list2_->setGeometry(twipsRect(135, 405, 660, 2040));
     list2_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Names are three characters: the narrow list shows them whole, with no sideways bar.
     list2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list2_->setTextElideMode(Qt::ElideNone);
 
-    label(this, 2, kFormulaHeading, twips(1080, 180, 1095, 240));
-    formula_ = box(this, 1, twips(855, 405, 2130, 270));
-    QLabel* note = label(this, 3, kFormulaNote, twips(900, 765, 2130, 780));
+    label(this, 2, kFormulaHeading, twipsRect(1080, 180, 1095, 240));
+    formula_ = box(this, 1, twipsRect(855, 405, 2130, 270));
+    QLabel* note = label(this, 3, kFormulaNote, twipsRect(900, 765, 2130, 780));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The note fills its place; with a wide desktop font it is set a little smaller to show whole.
@@ -69,12 +69,12 @@ FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(p
         noteFont.setPointSizeF(noteFont.pointSizeF() - 0.5);
         note->setFont(noteFont);
     }
-    label(this, 1, kDescriptionHeading, twips(1035, 1575, 1095, 240));
-    description_ = box(this, 2, twips(855, 1800, 2130, 270));
+    label(this, 1, kDescriptionHeading, twipsRect(1035, 1575, 1095, 240));
+    description_ = box(this, 2, twipsRect(855, 1800, 2130, 270));
 
-    add_ = button(services, this, "平钮3", kAddCaption, twips(945, 2160, 555, 330), true);
-    rename_ = button(services, this, "平钮5", kRenameCaption, twips(1665, 2160, 555, 330), false);
-    delete_ = button(services, this, "平钮4", kDeleteCaption, twips(2385, 2160, 555, 330), false);
+    add_ = button(services, this, "平钮3", kAddCaption, twipsRect(945, 2160, 555, 330), true);
+    rename_ = button(services, this, "平钮5", kRenameCaption, twipsRect(1665, 2160, 555, 330), false);
+    delete_ = button(services, this, "平钮4", kDeleteCaption, twipsRect(2385, 2160, 555, 330), false);
 }
 
 }  // namespace lz

@@ -7,11 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <cmath>
+#include <algorithm>
 
 #include "controls/flat_button.h"
+#include "controls/qt_text.h"
+#include "controls/twips.h"
 #include "model/panel_texts.h"
-#include "model/state_defaults.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -32,17 +33,10 @@ constexpr int kUnitListTopTwips = 240;
 constexpr int kUnitListWidthTwips = 2955;
 constexpr int kUnitListHeightTwips = 2220;
 
-int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-int twips(int pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
-
-QString text(std::u16string_view view) {
-    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 QFrame* pageFrame(QWidget* parent, int heightTwips) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(0, px(kPageTopTwips), px(kPageWidthTwips), px(heightTwips));
+    frame->setGeometry(twipsRect(0, kPageTopTwips, kPageWidthTwips, heightTwips));
     frame->hide();
     return frame;
 }
@@ -65,7 +59,7 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setGeometry(0, px(kPanelHelpTopTwips), px(kPanelHelpWidthTwips), 0);
+    label_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
 
     pages_[0] = pageFrame(this, kPageHeightTwips);
     pages_[1] = pageFrame(this, kFunctionPageHeightTwips);
@@ -87,13 +81,13 @@ FlatButton* InputPanel::pageButton(int page) const {
 void InputPanel::buildPageButtons() {
     for (const auto& entry : panel_texts::pageButtons) {
         const int page = entry.page;
-        auto* button = new FlatButton(text(entry.caption), this, &services_);
+        auto* button = new FlatButton(toQString(entry.caption), this, &services_);
         button->setObjectName(QStringLiteral("平钮1_%1").arg(page));
         button->set模式(1);
-        button->setGeometry(px(entry.x), px(entry.y), px(entry.width), px(entry.height));
+        button->setGeometry(twipsRect(entry.x, entry.y, entry.width, entry.height));
         connect(button, &FlatButton::clicked, this, [this, page] { showPage(page); });
         connect(button, &FlatButton::mouseMoved, this, [this, page] {
-            showHelp(text(panel_texts::pageHelpTexts[static_cast<std::size_t>(page)]),
+            showHelp(toQString(panel_texts::pageHelpTexts[static_cast<std::size_t>(page)]),
                      QString::fromStdU16String(pageHelpKey(page)));
         });
         connect(button, &FlatButton::mouseLeft, this, [this] { 窗口(QString()); });
@@ -106,14 +100,14 @@ void InputPanel::buildKeypad() {
     font.setBold(true);
     for (std::size_t index = 0; index < panel_texts::keypadKeys.size(); ++index) {
         const auto& key = panel_texts::keypadKeys[index];
-        auto* button = new QPushButton(text(key.caption), pages_[0]);
+        auto* button = new QPushButton(toQString(key.caption), pages_[0]);
         button->setObjectName(QStringLiteral("Command1_%1").arg(index));
         button->setFont(font);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
-        button->setGeometry(px(key.x), px(key.y), px(kKeySizeTwips), px(kKeySizeTwips));
+        button->setGeometry(twipsRect(key.x, key.y, kKeySizeTwips, kKeySizeTwips));
         button->installEventFilter(this);
-        hoverHelp_.insert(button, {text(key.help),
+        hoverHelp_.insert(button, {toQString(key.help),
                                    QString::fromStdU16String(keypadHelpKey(static_cast<int>(index)))});
         const QString sent(QChar(key.sent));
         connect(button, &QPushButton::clicked, this, [this, sent] { typeText(sent); });
@@ -124,16 +118,15 @@ void InputPanel::buildKeypad() {
 void InputPanel::buildFunctions() {
     for (std::size_t index = 0; index < panel_texts::functionButtons.size(); ++index) {
         const auto& function = panel_texts::functionButtons[index];
-        const QString caption = text(function.caption);
+        const QString caption = toQString(function.caption);
         auto* button = new QPushButton(caption, pages_[1]);
         button->setObjectName(QStringLiteral("Command2_%1").arg(index));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
         button->setStyleSheet(QStringLiteral("padding: 0px;"));
-        button->setGeometry(px(function.x), px(function.y), px(kFunctionWidthTwips),
-                            px(kFunctionHeightTwips));
+        button->setGeometry(twipsRect(function.x, function.y, kFunctionWidthTwips, kFunctionHeightTwips));
         button->installEventFilter(this);
-        hoverHelp_.insert(button, {text(function.help),
+        hoverHelp_.insert(button, {toQString(function.help),
                                    QString::fromStdU16String(functionHelpKey(static_cast<int>(index)))});
         connect(button, &QPushButton::clicked, this, [this, caption] { typeText(caption); });
         functions_[index] = button;
@@ -143,8 +136,8 @@ void InputPanel::buildFunctions() {
 void InputPanel::buildUnitList() {
     units_ = new QListWidget(pages_[2]);
     units_->setObjectName(QStringLiteral("List1"));
-    units_->setGeometry(px(kUnitListLeftTwips), px(kUnitListTopTwips), px(kUnitListWidthTwips),
-                        px(kUnitListHeightTwips));
+    units_->setGeometry(
+        twipsRect(kUnitListLeftTwips, kUnitListTopTwips, kUnitListWidthTwips, kUnitListHeightTwips));
 }
 
 void InputPanel::hostSettingsPages() {
@@ -152,7 +145,7 @@ void InputPanel::hostSettingsPages() {
     pages_[3] = settings_->settingsPage();
     pages_[4] = settings_->formulaPage();
     for (QWidget* page : {pages_[3], pages_[4]}) {
-        page->setGeometry(0, px(kPageTopTwips), px(kPageWidthTwips), px(kPageHeightTwips));
+        page->setGeometry(twipsRect(0, kPageTopTwips, kPageWidthTwips, kPageHeightTwips));
         page->hide();
     }
     connect(settings_.get(), &SettingsPages::helpRequested, this, &InputPanel::showHelp);
@@ -163,7 +156,7 @@ void InputPanel::load() {
     services_.keepOnTop(this, true);  // not shown yet: nothing is re-created on screen
     applyOuterHeight(panelHeightWithoutHelp(frameTwips()));
     units_->clear();
-    for (const auto line : panel_texts::unitLines) units_->addItem(text(line));
+    for (const auto line : panel_texts::unitLines) units_->addItem(toQString(line));
     settings_->load();
 }
 
@@ -197,13 +190,14 @@ void InputPanel::showHelp(const QString& helpText, const QString& key) {
 }
 
 void InputPanel::窗口(const QString& key) {
-    const int labelHeight = key.isEmpty() ? 0 : label_->heightForWidth(px(kPanelHelpWidthTwips));
-    const auto height = help_.窗口(key.toStdU16String(), twips(labelHeight), frameTwips());
+    const int labelHeight = key.isEmpty() ? 0 : label_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
+    const auto height = help_.窗口(key.toStdU16String(), pixelsToTwips(labelHeight), frameTwips());
     if (!height) return;
     if (key.isEmpty()) {
         label_->clear();
     } else {
-        label_->setGeometry(0, px(kPanelHelpTopTwips), px(kPanelHelpWidthTwips), labelHeight);
+        label_->setGeometry(0, twipsToPixels(kPanelHelpTopTwips), twipsToPixels(kPanelHelpWidthTwips),
+                            labelHeight);
     }
     applyOuterHeight(*height);
 }
@@ -271,13 +265,14 @@ void InputPanel::releaseCapture() {
     captured_ = nullptr;
 }
 
-int InputPanel::frameTwips() const { return twips(frameGeometry().height() - geometry().height()); }
+int InputPanel::frameTwips() const { return pixelsToTwips(frameGeometry().height() - geometry().height()); }
 
 void InputPanel::applyOuterHeight(int heightTwips) {
     layoutFrameTwips_ = frameTwips();
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
-    setFixedSize(std::max(px(kPanelWidthTwips) - frameWidth, 1), std::max(px(heightTwips) - frameHeight, 1));
+    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) - frameWidth, 1),
+                 std::max(twipsToPixels(heightTwips) - frameHeight, 1));
 }
 
 // The window manager frames the window only once it is shown; the heights
@@ -286,7 +281,7 @@ void InputPanel::refitToFrame() {
     const int frame = frameTwips();
     if (frame == layoutFrameTwips_) return;
     const int height = hintKey().isEmpty() ? panelHeightWithoutHelp(frame)
-                                           : panelHeightWithHelp(twips(label_->height()), frame);
+                                           : panelHeightWithHelp(pixelsToTwips(label_->height()), frame);
     applyOuterHeight(height);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "controls/twips.h"
 #include "model/state_defaults.h"
 #include "panel/input_panel.h"
 #include "window/calculator_window.h"
@@ -29,7 +30,7 @@ void attachInputPanel(CalculatorWindow& calculator, Services& services) {
         services.setBusyPointer(true);
         InputPanel* panel = openInputPanel(calculator);
         if (!panel) panel = new InputPanel(calculator, services);
-        const int offset = static_cast<int>(std::lround(kPanelOffsetTwips / kTwipsPerPixel));
+        const int offset = twipsToPixels(kPanelOffsetTwips);
         panel->move(calculator.pos() + QPoint(offset, offset));
         panel->选(page);
         panel->show();

@@ -32,47 +32,47 @@ constexpr std::array<BoxPlace, 6> kBoxPlaces = {{
 
 SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Frame1_3"));
-    resize(kPageWidth / kTwipsPerPixel, kPageHeight / kTwipsPerPixel);
+    resize(twipsToPixels(kPageWidth), twipsToPixels(kPageHeight));
 
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(twips(120, 240, 2835, 255));
+    label2_->setGeometry(twipsRect(120, 240, 2835, 255));
 
     hScroll1_ = new QScrollBar(Qt::Horizontal, this);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll1_->setGeometry(twips(180, 480, 2655, 255));
+    hScroll1_->setGeometry(twipsRect(180, 480, 2655, 255));
     hScroll1_->setRange(0, kMaxDecimals);
     hScroll1_->setSingleStep(1);
     hScroll1_->setPageStep(10);
 
     for (std::size_t i = 0; i < check1_.size(); ++i) {
-        auto* box = new QCheckBox(text(kBoxCaptions[i]), this);
+        auto* box = new QCheckBox(toQString(kBoxCaptions[i]), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         const BoxPlace& p = kBoxPlaces[i];
-        box->setGeometry(twips(p.left, p.top, p.width, p.height));
+        box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
         box->setMouseTracking(true);  // moves without a button held bring hover help
         check1_[i] = box;
     }
 
-    auto* soundLabel = new QLabel(text(kKeySoundLabel), this);
+    auto* soundLabel = new QLabel(toQString(kKeySoundLabel), this);
     soundLabel->setObjectName(QStringLiteral("Label3"));
-    soundLabel->setGeometry(twips(135, 1890, 540, 240));
+    soundLabel->setGeometry(twipsRect(135, 1890, 540, 240));
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(twips(675, 1845, 1185, 300));
+    combo1_->setGeometry(twipsRect(675, 1845, 1185, 300));
 
-    command3_ = new QPushButton(text(kChooseFontCaption), this);
+    command3_ = new QPushButton(toQString(kChooseFontCaption), this);
     command3_->setObjectName(QStringLiteral("Command3"));
-    command3_->setGeometry(twips(1515, 1470, 1110, 300));
+    command3_->setGeometry(twipsRect(1515, 1470, 1110, 300));
     command3_->setFocusPolicy(Qt::NoFocus);
 
-    save_ = new FlatButton(text(kSaveCaption), this, &services);
+    save_ = new FlatButton(toQString(kSaveCaption), this, &services);
     save_->setObjectName(QStringLiteral("平钮2"));
-    save_->setGeometry(twips(405, 2220, 855, 255));
+    save_->setGeometry(twipsRect(405, 2220, 855, 255));
     save_->setEnabled(false);
-    about_ = new FlatButton(text(kAboutCaption), this, &services);
+    about_ = new FlatButton(toQString(kAboutCaption), this, &services);
     about_->setObjectName(QStringLiteral("平钮6"));
-    about_->setGeometry(twips(2070, 2205, 735, 240));
+    about_->setGeometry(twipsRect(2070, 2205, 735, 240));
 }
 
 }  // namespace lz

@@ -31,7 +31,7 @@ SettingsPages::SettingsPages(CalculatorWindow& calculator, Services& services, Q
     settingsView_ = new SettingsPageView(services, pageParent);
     formulaView_ = new FormulaPageView(services, pageParent);
     askName_ = [this](const QString& defaultText) {
-        return InputBX(services_, owner(), defaultText, text(kNameCaption), QString());
+        return InputBX(services_, owner(), defaultText, toQString(kNameCaption), QString());
     };
     connectSettingsPage();
     connectFormulaPage();
@@ -125,7 +125,7 @@ void SettingsPages::discardChanges() {
 void SettingsPages::closeStep() {
     hideBoxHelp();
     if (!settingsChanged_) return;
-    const MessageAnswer answer = services_.message(owner(), text(kSaveQuestion), programName(),
+    const MessageAnswer answer = services_.message(owner(), toQString(kSaveQuestion), programName(),
                                                    MessageButtons::YesNo, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         saveSettings();
@@ -271,7 +271,7 @@ void SettingsPages::showBoxHelp(int index) {
     helpBox_ = index;
     // Box 5 has no text of its own: the label keeps what it shows.
     const QString help = index < static_cast<int>(kBoxHelpTexts.size())
-                             ? text(kBoxHelpTexts[static_cast<std::size_t>(index)])
+                             ? toQString(kBoxHelpTexts[static_cast<std::size_t>(index)])
                              : QString();
     emit helpRequested(help, QStringLiteral("3%1").arg(index));
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "controls/qt_text.h"
 #include "controls/text_file_storage.h"
 #include "model/edit_commands.h"
 #include "model/text_file.h"
@@ -19,10 +20,6 @@ namespace lz {
 namespace {
 
 QString fileFilter() { return QStringLiteral("文本文件 (*.TXT *.txt)"); }
-
-QString qt(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The desktop clipboard through the services.
 class ServicesClipboard : public TextClipboard {
@@ -69,14 +66,14 @@ void CalculatorMenus::build() {
     std::u16string_view menuCaption;
     for (const MenuRow& row : menuRows()) {
         if (row.entry.empty()) {
-            QAction* entry = bar->addAction(qt(row.menu));
+            QAction* entry = bar->addAction(toQString(row.menu));
             connect(entry, &QAction::triggered, this, [this, command = row.command] { run(command); });
             actions_.emplace_back(row.command, entry);
             menu = nullptr;
             continue;
         }
         if (menu == nullptr || row.menu != menuCaption) {
-            menu = bar->addMenu(qt(row.menu));
+            menu = bar->addMenu(toQString(row.menu));
             menuCaption = row.menu;
             if (row.menu == u"编辑") editMenu_ = menu;
         }
@@ -84,7 +81,7 @@ void CalculatorMenus::build() {
             menu->addSeparator();
             continue;
         }
-        QAction* entry = menu->addAction(qt(row.entry));
+        QAction* entry = menu->addAction(toQString(row.entry));
         if (!row.shortcut.empty()) {
             entry->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut.data(),
                                                                 static_cast<qsizetype>(row.shortcut.size()))));

@@ -146,14 +146,7 @@ private slots:
         QCOMPARE(line(1), QString());
 
         QString heading;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            heading = dialog->heading()->text();
-            QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
-            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
-            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
-        });
+        answerParameterDialog(QStringLiteral("30"), heading);
         click(panel->functionButton(0));  // Sin
         QCOMPARE(line(1), QStringLiteral("Sin"));
         click(panel->pageButton(0));

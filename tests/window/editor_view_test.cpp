@@ -109,14 +109,7 @@ private slots:
 
     void enterAfterSinAsksForTheArguments() {
         QString heading;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            heading = dialog->heading()->text();
-            QTest::keyClicks(dialog->argumentBox(), QStringLiteral("30"));
-            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
-            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
-        });
+        answerParameterDialog(QStringLiteral("30"), heading);
         QTest::keyClicks(view(), QStringLiteral("Sin"));
         QTest::keyClick(view(), Qt::Key_Return);
         QCOMPARE(heading, QStringLiteral("“SIN”需要 1 个参数"));

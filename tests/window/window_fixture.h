@@ -1,11 +1,16 @@
 #pragma once
 // A calculator window for a test: a new temporary program folder, fake
 // services, and the look-ups the window tests share.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "dialogs/parameter_dialog.h"
 #include "fake_services.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -36,6 +41,19 @@ protected:
     EditorView* view() const { return window_->editor(); }
     StateRecord& record() { return window_->state().record; }
     QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
+
+    // Answers the parameter dialog that opens next: notes its heading, types
+    // the arguments (one per line) and confirms with Enter on an empty line.
+    void answerParameterDialog(const QString& arguments, QString& heading) {
+        QTimer::singleShot(0, window_.get(), [arguments, &heading] {
+            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            heading = dialog->heading()->text();
+            QTest::keyClicks(dialog->argumentBox(), arguments);
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+            QTest::keyClick(dialog->argumentBox(), Qt::Key_Return);
+        });
+    }
 
     // The newest fake timer made with this period; null for none.
     FakeTimer* timerWithInterval(int interval) {
