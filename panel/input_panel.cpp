@@ -83,7 +83,7 @@ void InputPanel::buildPageButtons() {
         const int page = entry.page;
         auto* button = new FlatButton(toQString(entry.caption), this, &services_);
         button->setObjectName(QStringLiteral("平钮1_%1").arg(page));
-        button->set模式(1);
+        button->set模式(FlatButton::Mode::Toggle);
         button->setGeometry(twipsRect(entry.x, entry.y, entry.width, entry.height));
         connect(button, &FlatButton::clicked, this, [this, page] { showPage(page); });
         connect(button, &FlatButton::mouseMoved, this, [this, page] {
@@ -173,10 +173,10 @@ void InputPanel::showPage(int page) {
     }
     pages_[static_cast<std::size_t>(page)]->raise();
     for (FlatButton* button : pageButtons_) {
-        button->set模值(0);
+        button->set模值(FlatButton::Position::Up);
         button->raise();
     }
-    pageButtons_[static_cast<std::size_t>(page)]->set模值(1);
+    pageButtons_[static_cast<std::size_t>(page)]->set模值(FlatButton::Position::Down);
     calculator_.activateWindow();
     calculator_.editor()->setFocus();
 }
