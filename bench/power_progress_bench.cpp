@@ -64,7 +64,7 @@ struct Calculator {
         window.state().record.lines[0] = std::u16string(text);
         window.state().record.caretLine = 1;
         window.state().record.caretColumn = static_cast<int>(text.size()) + 1;
-        editor().keyPress(13);
+        editor().keyPress(kEnterKey);
         return window.state().record.lines[0];
     }
 

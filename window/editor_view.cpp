@@ -15,7 +15,6 @@ namespace lz {
 namespace {
 
 constexpr int kBlinkMs = 300;
-constexpr int kShiftKeyCode = 16;
 
 QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
@@ -29,7 +28,7 @@ int keyDownCode(int qtKey) {
         case Qt::Key_Right: return keyRightArrow;
         case Qt::Key_Down: return keyDownArrow;
         case Qt::Key_Delete: return keyDelete;
-        case Qt::Key_Shift: return kShiftKeyCode;
+        case Qt::Key_Shift: return keyShift;
         default: return 0;
     }
 }
@@ -138,10 +137,10 @@ void EditorView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            editor_->keyPress(13);
+            editor_->keyPress(kEnterKey);
             return;
         case Qt::Key_Backspace:
-            editor_->keyPress(8);
+            editor_->keyPress(kBackspaceKey);
             return;
         case Qt::Key_Delete:
             return;
