@@ -175,7 +175,7 @@ BENCHMARK(stopLatency)->Unit(benchmark::kMillisecond)->Iterations(40);
 // whether a clock is left running.
 void thousandOpenings(benchmark::State& state) {
     QtServices services;
-    Jdzs dialog(services);
+    ProgressDialog dialog(services);
     auto openAndClose = [&] {
         dialog.设置(QStringLiteral("计算乘方中........"), 1, 100, true);
         dialog.showWithoutWaiting();

@@ -39,7 +39,7 @@ private:
         for (char16_t c : text) editor().keyPress(c);
         editor().keyPress(kEnterKey);
     }
-    Jdzs* dialog() { return window_->powerProgress().dialog(); }
+    ProgressDialog* dialog() { return window_->powerProgress().dialog(); }
 
 private slots:
     void initTestCase() { qApp->installEventFilter(&counter_); }
