@@ -54,12 +54,12 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     // Opening the panel leaves the keyboard with the editor.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    label_ = new QLabel(this);
-    label_->setObjectName(QStringLiteral("Label1"));
-    label_->setWordWrap(true);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
+    helpLabel_ = new QLabel(this);
+    helpLabel_->setObjectName(QStringLiteral("Label1"));
+    helpLabel_->setWordWrap(true);
+    helpLabel_->setTextFormat(Qt::PlainText);
+    helpLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpLabel_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
 
     pages_[0] = pageFrame(this, kPageHeightTwips);
     pages_[1] = pageFrame(this, kFunctionPageHeightTwips);
@@ -185,18 +185,18 @@ void InputPanel::showHelp(const QString& helpText, const QString& key) {
     if (key.isEmpty()) return 窗口(QString());
     QString shown = helpText;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    label_->setText(shown);
+    helpLabel_->setText(shown);
     窗口(key);
 }
 
 void InputPanel::窗口(const QString& key) {
-    const int labelHeight = key.isEmpty() ? 0 : label_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
+    const int labelHeight = key.isEmpty() ? 0 : helpLabel_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
     const auto height = help_.窗口(key.toStdU16String(), pixelsToTwips(labelHeight), frameTwips());
     if (!height) return;
     if (key.isEmpty()) {
-        label_->clear();
+        helpLabel_->clear();
     } else {
-        label_->setGeometry(0, twipsToPixels(kPanelHelpTopTwips), twipsToPixels(kPanelHelpWidthTwips),
+        helpLabel_->setGeometry(0, twipsToPixels(kPanelHelpTopTwips), twipsToPixels(kPanelHelpWidthTwips),
                             labelHeight);
     }
     applyOuterHeight(*height);
@@ -281,7 +281,7 @@ void InputPanel::refitToFrame() {
     const int frame = frameTwips();
     if (frame == layoutFrameTwips_) return;
     const int height = hintKey().isEmpty() ? panelHeightWithoutHelp(frame)
-                                           : panelHeightWithHelp(pixelsToTwips(label_->height()), frame);
+                                           : panelHeightWithHelp(pixelsToTwips(helpLabel_->height()), frame);
     applyOuterHeight(height);
 }
 
