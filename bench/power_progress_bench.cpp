@@ -64,7 +64,7 @@ struct Calculator {
         window.state().record.lines[0] = std::u16string(text);
         window.state().record.caretLine = 1;
         window.state().record.caretColumn = static_cast<int>(text.size()) + 1;
-        editor().keyPress(13);
+        editor().keyPress(kEnterKey);
         return window.state().record.lines[0];
     }
 
@@ -175,7 +175,7 @@ BENCHMARK(stopLatency)->Unit(benchmark::kMillisecond)->Iterations(40);
 // whether a clock is left running.
 void thousandOpenings(benchmark::State& state) {
     QtServices services;
-    Jdzs dialog(services);
+    ProgressDialog dialog(services);
     auto openAndClose = [&] {
         dialog.设置(QStringLiteral("计算乘方中........"), 1, 100, true);
         dialog.showWithoutWaiting();

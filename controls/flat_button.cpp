@@ -186,18 +186,18 @@ void FlatButton::set图形(const QPixmap& picture) {
     restingLook();
 }
 
-void FlatButton::set类型(int kind) {
-    layoutKind_ = kind;
+void FlatButton::set类型(Layout layout) {
+    layout_ = layout;
     restingLook();
 }
 
-void FlatButton::set模式(int mode) {
-    toggleMode_ = mode;
+void FlatButton::set模式(Mode mode) {
+    mode_ = mode;
     restingLook();
 }
 
-void FlatButton::set模值(int value) {
-    toggleValue_ = value;
+void FlatButton::set模值(Position position) {
+    position_ = position;
     restingLook();
 }
 
@@ -210,12 +210,12 @@ FlatButton::Placement FlatButton::placement() const {
     const QSize text = caption_.isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, caption_);
     const double w = width(), h = height(), a = text.width(), b = text.height();
     Placement place{QPoint(std::lround((w - a) / 2), std::lround((h - b) / 2)), QPoint(), false};
-    if (picture_.isNull() || layoutKind_ == 0) return place;
+    if (picture_.isNull() || layout_ == Layout::CaptionOnly) return place;
     const QSizeF size = picture_.deviceIndependentSize();
     const double pw = size.width(), ph = size.height();
     place.pictureShown = true;
     place.picture = QPoint(std::lround((w - pw) / 2), std::lround((h - ph) / 2));
-    if (layoutKind_ == 1) {
+    if (layout_ == Layout::PictureAbove) {
         place.picture.setY(twipsToPixels(kPictureAboveTop));
         place.caption.setY(std::lround((h - ph - b) / 2 + ph));
     } else {
@@ -246,7 +246,7 @@ void FlatButton::restingLook() {
 void FlatButton::pressedLook() { setLook(isToggledDown() ? Look::Rest : Look::Sunken); }
 
 void FlatButton::flipToggle() {
-    toggleValue_ = toggleValue_ == 1 ? 0 : 1;
+    position_ = position_ == Position::Down ? Position::Up : Position::Down;
     restingLook();
 }
 

@@ -39,15 +39,20 @@ public:
     // 图形: a picture shown with the caption (null for none).
     QPixmap 图形() const { return picture_; }
     void set图形(const QPixmap& picture);
-    // 类型: 0 caption only, 1 picture above the caption, other values picture left.
-    int 类型() const { return layoutKind_; }
-    void set类型(int kind);
-    // 模式: non-zero makes a toggle button; 模值: 1 is down.
-    int 模式() const { return toggleMode_; }
-    void set模式(int mode);
-    int 模值() const { return toggleValue_; }
-    void set模值(int value);
-    bool isToggledDown() const { return toggleMode_ != 0 && toggleValue_ == 1; }
+    // 类型: where the picture goes beside the caption.
+    enum class Layout { CaptionOnly, PictureAbove, PictureLeft };
+    Layout 类型() const { return layout_; }
+    void set类型(Layout layout);
+    // 模式: a push button or a toggle button that stays down.
+    enum class Mode { Push, Toggle };
+    Mode 模式() const { return mode_; }
+    void set模式(Mode mode);
+    // 模值: whether the button is up or down; only a toggle button shows it,
+    // but a click flips it on either kind.
+    enum class Position { Up, Down };
+    Position 模值() const { return position_; }
+    void set模值(Position position);
+    bool isToggledDown() const { return mode_ == Mode::Toggle && position_ == Position::Down; }
 
     // Which look is drawn now; for tests and for the containers' hover help.
     enum class Look { Rest, Sunken, Hover, HoverToggled, Disabled };
@@ -101,9 +106,9 @@ private:
     QString caption_;
     QColor colour_;
     QPixmap picture_;
-    int layoutKind_ = 0;
-    int toggleMode_ = 0;
-    int toggleValue_ = 0;
+    Layout layout_ = Layout::CaptionOnly;
+    Mode mode_ = Mode::Push;
+    Position position_ = Position::Up;
     Look look_ = Look::Rest;
     // The look whose surface, caption and picture are shown: a hover look
     // changes only the border and keeps what was drawn before it.

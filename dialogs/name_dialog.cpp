@@ -24,50 +24,50 @@ NameDialog::NameDialog(Services& services, QWidget* owner)
     setObjectName(QStringLiteral("NameDialog"));
     setWindowTitle(toQString(kNameDialogCaption));
 
-    label1_ = new QLabel(toQString(kNameDialogPrompt), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setWordWrap(true);
-    text1_ = new QLineEdit(toQString(kNameDialogText), this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    command1_ = new QPushButton(toQString(kNameDialogOk), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setDefault(true);  // Enter, as the prompt says
-    command2_ = new QPushButton(toQString(kNameDialogCancel), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+    prompt_ = new QLabel(toQString(kNameDialogPrompt), this);
+    prompt_->setObjectName(QStringLiteral("Label1"));
+    prompt_->setWordWrap(true);
+    textBox_ = new QLineEdit(toQString(kNameDialogText), this);
+    textBox_->setObjectName(QStringLiteral("Text1"));
+    okButton_ = new QPushButton(toQString(kNameDialogOk), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setDefault(true);  // Enter, as the prompt says
+    cancelButton_ = new QPushButton(toQString(kNameDialogCancel), this);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(command1_);
-    buttons->addWidget(command2_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label1_);
-    layout->addWidget(text1_);
+    layout->addWidget(prompt_);
+    layout->addWidget(textBox_);
     layout->addLayout(buttons);
     setFixedWidth(twipsToPixels(4800));
 
     // On top from the start: making a shown dialog topmost would hide it and end its exec.
     services.keepOnTop(this, true);
-    timer1_ = services.createTimer(true, [this] { focusTextBox(); });
-    timer1_->start(kFocusDelayMs);
+    focusTimer_ = services.createTimer(true, [this] { focusTextBox(); });
+    focusTimer_->start(kFocusDelayMs);
 }
 
 NameDialog::~NameDialog() = default;
 
 void NameDialog::apply(const QString& defaultText, const QString& caption, const QString& prompt) {
-    if (!defaultText.isEmpty()) text1_->setText(defaultText);
+    if (!defaultText.isEmpty()) textBox_->setText(defaultText);
     if (!caption.isEmpty()) setWindowTitle(caption);
-    if (!prompt.isEmpty()) label1_->setText(prompt);
+    if (!prompt.isEmpty()) prompt_->setText(prompt);
 }
 
 void NameDialog::focusTextBox() {
-    timer1_->stop();
-    text1_->setFocus();
-    text1_->selectAll();  // typing replaces the text
+    focusTimer_->stop();
+    textBox_->setFocus();
+    textBox_->selectAll();  // typing replaces the text
 }
 
-QString InputBX(Services& services, QWidget* owner, const QString& defaultText, const QString& caption,
+QString askForName(Services& services, QWidget* owner, const QString& defaultText, const QString& caption,
                 const QString& prompt) {
     NameDialog dialog(services, owner);
     dialog.apply(defaultText, caption, prompt);

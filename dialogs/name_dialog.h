@@ -1,6 +1,6 @@
 #pragma once
-// 输入对话框, the name input dialog: a prompt, one text box and the buttons
-// 好了 and 取消. InputBX shows it modally and returns the text typed, or an
+// The name input dialog: a prompt, one text box and the buttons
+// 好了 and 取消. askForName shows it modally and returns the text typed, or an
 // empty text when the user cancels.
 #include <QDialog>
 #include <QString>
@@ -25,23 +25,23 @@ public:
     // Each argument replaces the dialog's own text only when not empty.
     void apply(const QString& defaultText, const QString& caption, const QString& prompt);
 
-    QLabel* prompt() const { return label1_; }          // Label1
-    QLineEdit* textBox() const { return text1_; }       // Text1
-    QPushButton* okButton() const { return command1_; }      // Command1
-    QPushButton* cancelButton() const { return command2_; }  // Command2
+    QLabel* prompt() const { return prompt_; }
+    QLineEdit* textBox() const { return textBox_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
     void focusTextBox();
 
-    QLabel* label1_;
-    QLineEdit* text1_;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    std::unique_ptr<Timer> timer1_;
+    QLabel* prompt_;
+    QLineEdit* textBox_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    std::unique_ptr<Timer> focusTimer_;
 };
 
 // Empty on 取消, Esc or the close box.
-QString InputBX(Services& services, QWidget* owner, const QString& defaultText, const QString& caption,
+QString askForName(Services& services, QWidget* owner, const QString& defaultText, const QString& caption,
                 const QString& prompt);
 
 }  // namespace lz

@@ -17,7 +17,7 @@ namespace {
 
 }  // namespace
 
-Form2::Form2(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner)
+ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services_(services),
@@ -27,37 +27,37 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
     setWindowTitle(QStringLiteral("参数输入"));
     setFixedSize(twipsToPixels(2805), twipsToPixels(3675));
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(twipsRect(45, 0, 2715, 240));
-    label2_ = new QLabel(QStringLiteral("现有 0 个参数"), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(twipsRect(675, 225, 2715, 240));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("Label1"));
+    heading_->setGeometry(twipsRect(45, 0, 2715, 240));
+    countLabel_ = new QLabel(QStringLiteral("现有 0 个参数"), this);
+    countLabel_->setObjectName(QStringLiteral("Label2"));
+    countLabel_->setGeometry(twipsRect(675, 225, 2715, 240));
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twipsRect(45, 405, 2715, 2835));
-    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    argumentBox_ = new QPlainTextEdit(this);
+    argumentBox_->setObjectName(QStringLiteral("Text1"));
+    argumentBox_->setGeometry(twipsRect(45, 405, 2715, 2835));
+    argumentBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    argumentBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    argumentBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     font.setBold(true);
-    text1_->setFont(font);
-    text1_->installEventFilter(this);
-    connect(text1_, &QPlainTextEdit::textChanged, this, &Form2::updateParameterCount);
+    argumentBox_->setFont(font);
+    argumentBox_->installEventFilter(this);
+    connect(argumentBox_, &QPlainTextEdit::textChanged, this, &ParameterDialog::updateParameterCount);
 
-    command1_ = new QPushButton(QStringLiteral("确定"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(405, 3300, 690, 315));
-    command1_->setToolTip(QStringLiteral("Ctrl + 回车 或 回车2次"));
-    command1_->setAutoDefault(false);
-    connect(command1_, &QPushButton::clicked, this, &Form2::acceptArguments);
-    command2_ = new QPushButton(QStringLiteral("取消"), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(twipsRect(1605, 3300, 690, 315));
-    command2_->setAutoDefault(false);
-    connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setGeometry(twipsRect(405, 3300, 690, 315));
+    okButton_->setToolTip(QStringLiteral("Ctrl + 回车 或 回车2次"));
+    okButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &ParameterDialog::acceptArguments);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    cancelButton_->setGeometry(twipsRect(1605, 3300, 690, 315));
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     services_.keepOnTop(this, true);
     // Filled at once rather than a moment after opening, so that keys typed
@@ -66,57 +66,57 @@ Form2::Form2(Services& services, QString parameterRequest, QString& argumentText
     fitLabelsAndBox();
 }
 
-// The design places the count label over the top of the box; the CJK font is
-// taller than the design's, so each label takes its text's height and the box
-// starts below them, keeping its bottom edge.
-void Form2::fitLabelsAndBox() {
+// The twips places put the count label over the top of the box, sized for a
+// smaller font than the CJK one; so each label takes its text's height and the
+// box starts below them, keeping its bottom edge.
+void ParameterDialog::fitLabelsAndBox() {
     const QRect box = twipsRect(45, 405, 2715, 2835);
-    const int headingHeight = std::max(label1_->height(), label1_->sizeHint().height());
-    label1_->resize(label1_->width(), headingHeight);
-    const int countTop = std::max(label2_->y(), label1_->geometry().bottom() + 1);
-    const int countHeight = std::max(label2_->height(), label2_->sizeHint().height());
-    label2_->setGeometry(label2_->x(), countTop, label2_->width(), countHeight);
-    const int boxTop = std::max(box.top(), label2_->geometry().bottom() + 1);
-    text1_->setGeometry(box.left(), boxTop, box.width(), box.bottom() + 1 - boxTop);
+    const int headingHeight = std::max(heading_->height(), heading_->sizeHint().height());
+    heading_->resize(heading_->width(), headingHeight);
+    const int countTop = std::max(countLabel_->y(), heading_->geometry().bottom() + 1);
+    const int countHeight = std::max(countLabel_->height(), countLabel_->sizeHint().height());
+    countLabel_->setGeometry(countLabel_->x(), countTop, countLabel_->width(), countHeight);
+    const int boxTop = std::max(box.top(), countLabel_->geometry().bottom() + 1);
+    argumentBox_->setGeometry(box.left(), boxTop, box.width(), box.bottom() + 1 - boxTop);
 }
 
-Form2::~Form2() = default;
+ParameterDialog::~ParameterDialog() = default;
 
-std::u16string Form2::boxText() const {
-    return text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdU16String();
+std::u16string ParameterDialog::boxText() const {
+    return argumentBox_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdU16String();
 }
 
-void Form2::fillArgumentBox() {
+void ParameterDialog::fillArgumentBox() {
     QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
-    text1_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    text1_->moveCursor(QTextCursor::End);
-    text1_->setFocus();
-    label1_->setText(QString::fromStdU16String(argumentHeading(parameterRequest_.toStdU16String())));
+    argumentBox_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    argumentBox_->moveCursor(QTextCursor::End);
+    argumentBox_->setFocus();
+    heading_->setText(QString::fromStdU16String(argumentHeading(parameterRequest_.toStdU16String())));
     updateParameterCount();
 }
 
-void Form2::updateParameterCount() {
-    label2_->setText(QString::fromStdU16String(argumentCountLabel(boxText())));
+void ParameterDialog::updateParameterCount() {
+    countLabel_->setText(QString::fromStdU16String(argumentCountLabel(boxText())));
 }
 
-void Form2::acceptArguments() {
+void ParameterDialog::acceptArguments() {
     argumentText_ = QString::fromStdU16String(acceptedArguments(boxText()));
     accept();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != text1_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != argumentBox_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         acceptArguments();
         return true;
     }
-    const bool caretAtEnd = text1_->textCursor().atEnd();
+    const bool caretAtEnd = argumentBox_->textCursor().atEnd();
     if (enterAccepts(boxText(), caretAtEnd)) {
         acceptArguments();
     } else {
-        text1_->insertPlainText(QStringLiteral("\n"));  // a plain line break, also with Shift
+        argumentBox_->insertPlainText(QStringLiteral("\n"));  // a plain line break, also with Shift
     }
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Form2, the parameter input dialog: collects a function's arguments one a
+// The parameter input dialog: collects a function's arguments one a
 // line and on OK writes them, in brackets and joined by ",", into the
 // caller's argument text. Cancel and the close box leave that text alone.
 #include <QDialog>
@@ -12,17 +12,17 @@ namespace lz {
 
 class Services;
 
-class Form2 : public QDialog {
+class ParameterDialog : public QDialog {
     Q_OBJECT
 public:
     // parameterRequest: the name, "," and the most parameters ("SIN,1").
     // argumentText: read when the box is filled, replaced on OK.
-    Form2(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner);
-    ~Form2() override;
+    ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner);
+    ~ParameterDialog() override;
 
-    QLabel* heading() const { return label1_; }
-    QLabel* countLabel() const { return label2_; }
-    QPlainTextEdit* argumentBox() const { return text1_; }
+    QLabel* heading() const { return heading_; }
+    QLabel* countLabel() const { return countLabel_; }
+    QPlainTextEdit* argumentBox() const { return argumentBox_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,11 +37,11 @@ private:
     Services& services_;
     QString parameterRequest_;
     QString& argumentText_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QPlainTextEdit* text1_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    QLabel* heading_;
+    QLabel* countLabel_;
+    QPlainTextEdit* argumentBox_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace lz

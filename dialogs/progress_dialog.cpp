@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "controls/flat_button.h"
+#include "controls/qt_text.h"
 #include "controls/services.h"
 #include "controls/twips.h"
 
@@ -23,13 +24,11 @@ const QString kStopQuestionTitle = QStringLiteral("强行终止本次操作");
 
 constexpr int kClockMs = 1000;
 // The bar starts this far inside the track.
-constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kBarDesignWidthTwips = 90;
-
-QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
+constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kBarOpeningWidthTwips = 90;
 
 }  // namespace
 
-Jdzs::Jdzs(Services& services) : QWidget(nullptr), services_(services) {
+ProgressDialog::ProgressDialog(Services& services) : QWidget(nullptr), services_(services) {
     setObjectName(QStringLiteral("Jdzs"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
@@ -50,80 +49,80 @@ Jdzs::Jdzs(Services& services) : QWidget(nullptr), services_(services) {
         l->setGeometry(place);
         return l;
     };
-    minmin_ = label("Minmin", Qt::AlignLeft, twipsRect(90, 135, 1140, 195));
-    valval_ = label("Valval", Qt::AlignHCenter, twipsRect(1170, 135, 1545, 195));
-    maxmax_ = label("Maxmax", Qt::AlignRight, twipsRect(2655, 135, 1275, 195));
-    label1_ = label("Label1", Qt::AlignLeft, twipsRect(90, 405, 3840, 240));
-    label1_->setFrameShape(QFrame::Box);
-    label1_->setLineWidth(1);
-    label1_->setAutoFillBackground(true);
-    QPalette track = label1_->palette();
+    minimumLabel_ = label("Minmin", Qt::AlignLeft, twipsRect(90, 135, 1140, 195));
+    valueLabel_ = label("Valval", Qt::AlignHCenter, twipsRect(1170, 135, 1545, 195));
+    maximumLabel_ = label("Maxmax", Qt::AlignRight, twipsRect(2655, 135, 1275, 195));
+    barTrack_ = label("Label1", Qt::AlignLeft, twipsRect(90, 405, 3840, 240));
+    barTrack_->setFrameShape(QFrame::Box);
+    barTrack_->setLineWidth(1);
+    barTrack_->setAutoFillBackground(true);
+    QPalette track = barTrack_->palette();
     track.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
-    label1_->setPalette(track);
+    barTrack_->setPalette(track);
 
-    command2_ = new QWidget(this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setEnabled(false);
-    command2_->setAutoFillBackground(true);
-    QPalette bar = command2_->palette();
+    progressBar_ = new QWidget(this);
+    progressBar_->setObjectName(QStringLiteral("Command2"));
+    progressBar_->setEnabled(false);
+    progressBar_->setAutoFillBackground(true);
+    QPalette bar = progressBar_->palette();
     bar.setColor(QPalette::Disabled, QPalette::Window, palette().color(QPalette::Highlight));
     bar.setColor(QPalette::Window, palette().color(QPalette::Highlight));
-    command2_->setPalette(bar);
-    command2_->setGeometry(twipsRect(kBarLeftTwips, kBarTopTwips, kBarDesignWidthTwips, kBarHeightTwips));
+    progressBar_->setPalette(bar);
+    progressBar_->setGeometry(twipsRect(kBarLeftTwips, kBarTopTwips, kBarOpeningWidthTwips, kBarHeightTwips));
 
-    label3_[0] = label("Label3_0", Qt::AlignLeft, twipsRect(90, 720, 1500, 195));
-    label3_[1] = label("Label3_1", Qt::AlignLeft, twipsRect(2205, 720, 1815, 195));
-    label3_[2] = label("Label3_2", Qt::AlignLeft, twipsRect(90, 990, 2715, 195));
-    label3_[3] = label("Label3_3", Qt::AlignLeft, twipsRect(2205, 990, 1815, 195));
+    timeLabels_[0] = label("Label3_0", Qt::AlignLeft, twipsRect(90, 720, 1500, 195));
+    timeLabels_[1] = label("Label3_1", Qt::AlignLeft, twipsRect(2205, 720, 1815, 195));
+    timeLabels_[2] = label("Label3_2", Qt::AlignLeft, twipsRect(90, 990, 2715, 195));
+    timeLabels_[3] = label("Label3_3", Qt::AlignLeft, twipsRect(2205, 990, 1815, 195));
 
-    command1_ = new FlatButton(kStopButtonCaption, this, &services_);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(780, 1260, 2325, 315));
-    connect(command1_, &FlatButton::clicked, this, &Jdzs::askToStop);
+    stopButton_ = new FlatButton(kStopButtonCaption, this, &services_);
+    stopButton_->setObjectName(QStringLiteral("Command1"));
+    stopButton_->setGeometry(twipsRect(780, 1260, 2325, 315));
+    connect(stopButton_, &FlatButton::clicked, this, &ProgressDialog::askToStop);
 
-    timer1_ = services_.createTimer(false, [this] { tick(); });
+    clock_ = services_.createTimer(false, [this] { tick(); });
     // Loading makes it topmost; flags change only while it is hidden.
     services_.keepOnTop(this, true);
     showAll();
 }
 
-Jdzs::~Jdzs() { restorePointer(); }
+ProgressDialog::~ProgressDialog() { restorePointer(); }
 
-bool Jdzs::clockRunning() const { return timer1_->isActive(); }
+bool ProgressDialog::clockRunning() const { return clock_->isActive(); }
 
-void Jdzs::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
+void ProgressDialog::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
         activeBefore_ = QApplication::activeWindow();
         shownInThisOpening_ = false;
         pumpedInThisOpening_ = false;
-        timer1_->stop();
+        clock_->stop();
         display_.open();
-        command1_->setEnabled(true);
-        command2_->resize(twipsToPixels(kBarDesignWidthTwips), command2_->height());
+        stopButton_->setEnabled(true);
+        progressBar_->resize(twipsToPixels(kBarOpeningWidthTwips), progressBar_->height());
     }
     setWindowTitle(caption);
     display_.setRange(minimum, maximum);
-    if (!allowStop) command1_->setEnabled(false);
+    if (!allowStop) stopButton_->setEnabled(false);
     showAll();
 }
 
-void Jdzs::showWithoutWaiting() {
+void ProgressDialog::showWithoutWaiting() {
     if (!open_ || isVisible()) return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
 }
 
-void Jdzs::showEvent(QShowEvent* event) {
+void ProgressDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!open_ || shownInThisOpening_) return;
     shownInThisOpening_ = true;
-    timer1_->start(kClockMs);
+    clock_->start(kClockMs);
     display_.firstShown();
 }
 
-bool Jdzs::过程(int value) {
+bool ProgressDialog::过程(int value) {
     if (!open_) return false;
     if (display_.stopRequested()) {
         closeDialog();
@@ -141,15 +140,15 @@ bool Jdzs::过程(int value) {
     return false;
 }
 
-void Jdzs::pump() {
+void ProgressDialog::pump() {
     pointerShape();
     services_.processEvents();
 }
 
-void Jdzs::closeDialog() {
+void ProgressDialog::closeDialog() {
     if (!open_) return;
     open_ = false;
-    timer1_->stop();
+    clock_->stop();
     restorePointer();
     hide();
     if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
@@ -157,7 +156,7 @@ void Jdzs::closeDialog() {
         activeBefore_->activateWindow();
 }
 
-void Jdzs::forceStop() {
+void ProgressDialog::forceStop() {
     if (!open_) return;
     display_.requestStop();
     if (!questionOpen_) return;
@@ -165,7 +164,7 @@ void Jdzs::forceStop() {
     if (question && question != this) question->close();
 }
 
-void Jdzs::askToStop() {
+void ProgressDialog::askToStop() {
     if (!open_ || questionOpen_) return;
     questionOpen_ = true;
     const MessageAnswer answer = services_.message(this, kStopQuestion, kStopQuestionTitle,
@@ -175,31 +174,31 @@ void Jdzs::askToStop() {
 }
 
 // The clock only repaints its labels; the run's reports run the events.
-void Jdzs::tick() {
+void ProgressDialog::tick() {
     if (!open_) return;
     display_.tick();
     showClock();
 }
 
-void Jdzs::showAll() {
-    minmin_->setText(toQString(display_.minimumText()));
-    valval_->setText(toQString(display_.valueText()));
-    maxmax_->setText(toQString(display_.maximumText()));
-    label3_[0]->setText(toQString(display_.percentText()));
+void ProgressDialog::showAll() {
+    minimumLabel_->setText(toQString(display_.minimumText()));
+    valueLabel_->setText(toQString(display_.valueText()));
+    maximumLabel_->setText(toQString(display_.maximumText()));
+    timeLabels_[0]->setText(toQString(display_.percentText()));
     if (pumpedInThisOpening_)
-        command2_->resize(twipsToPixels(display_.barTwips()), command2_->height());
+        progressBar_->resize(twipsToPixels(display_.barTwips()), progressBar_->height());
     showClock();
 }
 
-void Jdzs::showClock() {
-    label3_[1]->setText(toQString(display_.usedText()));
-    label3_[2]->setText(toQString(display_.totalText()));
-    label3_[3]->setText(toQString(display_.remainingText()));
+void ProgressDialog::showClock() {
+    timeLabels_[1]->setText(toQString(display_.usedText()));
+    timeLabels_[2]->setText(toQString(display_.totalText()));
+    timeLabels_[3]->setText(toQString(display_.remainingText()));
 }
 
 // The calculator's busy pointer covers every window of the program; over
 // this window the pointer is the arrow.
-void Jdzs::pointerShape() {
+void ProgressDialog::pointerShape() {
     if (!pointerPushed_) {
         const QCursor* busy = QGuiApplication::overrideCursor();
         if (!busy) return;
@@ -214,16 +213,16 @@ void Jdzs::pointerShape() {
     }
 }
 
-void Jdzs::restorePointer() {
+void ProgressDialog::restorePointer() {
     if (!pointerPushed_) return;
     pointerPushed_ = false;
     QGuiApplication::restoreOverrideCursor();
 }
 
 // The window manager's close request does not end a run; only "取消" does.
-void Jdzs::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // Enter, Space and Escape do not stop a run.
-void Jdzs::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void ProgressDialog::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 }  // namespace lz

@@ -1,5 +1,5 @@
 #pragma once
-// Jdzs, the progress window of a long run: how far it has got, the time used,
+// The progress window of a long run: how far it has got, the time used,
 // the estimated total and remaining time, and a "取消" button that stops the
 // run after a question. The run calls 过程 with every step; that call is the
 // one place where pending window events run inside the computation, so the
@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -24,11 +25,11 @@ class FlatButton;
 class Services;
 class Timer;
 
-class Jdzs : public QWidget {
+class ProgressDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit Jdzs(Services& services);
-    ~Jdzs() override;
+    explicit ProgressDialog(Services& services);
+    ~ProgressDialog() override;
 
     // 设置: opens the window afresh when it is closed, then sets the caption
     // and the range. A false allowStop disables "取消".
@@ -47,12 +48,13 @@ public:
 
     bool isOpen() const { return open_; }
     const ProgressDisplay& display() const { return display_; }
-    FlatButton* stopButton() const { return command1_; }  // Command1
-    QWidget* bar() const { return command2_; }            // Command2
-    QLabel* valueLabel() const { return valval_; }        // Valval
-    QLabel* timeLabel(int index) const { return label3_[index]; }  // Label3(0..3)
-    QLabel* minimumLabel() const { return minmin_; }
-    QLabel* maximumLabel() const { return maxmax_; }
+    FlatButton* stopButton() const { return stopButton_; }
+    QWidget* progressBar() const { return progressBar_; }
+    QLabel* minimumLabel() const { return minimumLabel_; }
+    QLabel* valueLabel() const { return valueLabel_; }
+    QLabel* maximumLabel() const { return maximumLabel_; }
+    // 0 the percentage, 1 the time used, 2 the estimated total, 3 the time left.
+    QLabel* timeLabel(int index) const { return timeLabels_.at(static_cast<std::size_t>(index)); }
     bool clockRunning() const;
 
     static constexpr std::chrono::milliseconds pumpInterval{20};
@@ -73,14 +75,14 @@ private:
 
     Services& services_;
     ProgressDisplay display_;
-    QLabel* minmin_;
-    QLabel* valval_;
-    QLabel* maxmax_;
-    QLabel* label1_;
-    QWidget* command2_;
-    QLabel* label3_[4];
-    FlatButton* command1_;
-    std::unique_ptr<Timer> timer1_;
+    QLabel* minimumLabel_;
+    QLabel* valueLabel_;
+    QLabel* maximumLabel_;
+    QLabel* barTrack_;
+    QWidget* progressBar_;
+    std::array<QLabel*, 4> timeLabels_{};
+    FlatButton* stopButton_;
+    std::unique_ptr<Timer> clock_;
     bool open_ = false;
     bool shownInThisOpening_ = false;
     bool pumpedInThisOpening_ = false;

@@ -43,11 +43,11 @@ Editor::Editor(CalculatorState& state, EditorPorts ports)
 char16_t Editor::keyPress(char16_t code) {
     if (evaluating_) return 0;
     state_.snapshotForUndo();
-    if (code == 13) {
+    if (code == kEnterKey) {
         pressEnter(code);
         return code;
     }
-    if (code == 8) {
+    if (code == kBackspaceKey) {
         pressBackspace();
     } else {
         清除选取();

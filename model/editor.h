@@ -15,8 +15,12 @@ namespace lz {
 inline constexpr int kMaxTypedLineLength = 500;
 
 // Key codes of the key-down handler.
-enum CaretKey : int { keyEnd = 35, keyHome = 36, keyLeftArrow = 37, keyUpArrow = 38, keyRightArrow = 39,
-                      keyDownArrow = 40, keyDelete = 46 };
+enum KeyDownCode : int { keyShift = 16, keyEnd = 35, keyHome = 36, keyLeftArrow = 37, keyUpArrow = 38,
+                         keyRightArrow = 39, keyDownArrow = 40, keyDelete = 46 };
+
+// Characters of the character input that are keys rather than text.
+inline constexpr char16_t kEnterKey = 13;
+inline constexpr char16_t kBackspaceKey = 8;
 
 struct EditorPorts {
     EditorSurface& surface;
@@ -30,7 +34,7 @@ class Editor {
 public:
     Editor(CalculatorState& state, EditorPorts ports);
 
-    // Picture1_KeyPress: 13 Enter, 8 Backspace, anything else is typed.
+    // The character input: kEnterKey, kBackspaceKey, anything else is typed.
     // Returns the final code (after input replacement; 0 when consumed).
     char16_t keyPress(char16_t code);
     // The key-down handler: the caret keys and Delete; shiftAlone when Shift

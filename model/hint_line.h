@@ -1,5 +1,5 @@
 #pragma once
-// The hint line under the editor (Text2): where the caret is and what the
+// The hint line under the editor: where the caret is and what the
 // sign, digit, constant or name just before it means, or the names that
 // begin with the letters just typed; with a selection, its length and what
 // the selected token means.

@@ -1,6 +1,6 @@
 #include "model/panel_texts.h"
 
-// Generated from the panel's text tables: keep every character as it is.
+// Copied from the calculator's help texts: keep every character as it is.
 
 namespace lz::panel_texts {
 

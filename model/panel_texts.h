@@ -1,7 +1,7 @@
 #pragma once
 // The input panel's fixed texts and places: page buttons, keypad keys, function
 // buttons with their help texts, and the unit tables. Places are in twips.
-// Generated from the panel's text tables; edit with care, every character counts.
+// Copied from the calculator's help texts; edit with care, every character counts.
 #include <array>
 #include <string_view>
 
@@ -30,9 +30,9 @@ struct FunctionButton {
 extern const std::array<PageButton, 5> pageButtons;
 // By page number 0 to 4.
 extern const std::array<std::u16string_view, 5> pageHelpTexts;
-// By index (Command1 0 to 19).
+// The keypad keys, by index 0 to 19.
 extern const std::array<KeypadKey, 20> keypadKeys;
-// By index (Command2 0 to 25).
+// The function buttons, by index 0 to 25.
 extern const std::array<FunctionButton, 26> functionButtons;
 // Page 2, in order.
 extern const std::array<std::u16string_view, 109> unitLines;

@@ -21,7 +21,7 @@ constexpr std::u16string_view kTotalPrefix = u"共需：";
 constexpr std::u16string_view kRemainingPrefix = u"剩余：";
 constexpr std::u16string_view kMinutes = u"分";
 constexpr std::u16string_view kSeconds = u"秒";
-constexpr std::u16string_view kDesignNumber = u"1";
+constexpr std::u16string_view kOpeningNumber = u"1";
 
 constexpr double kFullBarTwips = 3750;
 // Far beyond any run, small enough for a whole number of seconds.
@@ -46,7 +46,7 @@ void ProgressDisplay::open() {
     elapsedSeconds_ = 0;
     stopRequested_ = false;
     barTwips_ = 0;
-    minimumText_ = valueText_ = maximumText_ = std::u16string(kDesignNumber);
+    minimumText_ = valueText_ = maximumText_ = std::u16string(kOpeningNumber);
     percentText_ = kInitialPercent;
     usedText_ = kInitialUsed;
     totalText_ = kInitialTotal;

@@ -11,7 +11,7 @@ class ProgressDisplay {
 public:
     ProgressDisplay() { open(); }
 
-    // A fresh opening: the design texts, no stop request, the clock not started.
+    // A fresh opening: every number "1", the clock texts at zero, no stop request, the clock not started.
     void open();
     // 设置: writes the maximum, then the minimum, into their labels; a label
     // whose text changes takes its number as the end or the start.
@@ -29,13 +29,13 @@ public:
     // The reported value has reached the end.
     bool complete() const { return currentValue_ >= endValue_; }
 
-    const std::u16string& minimumText() const { return minimumText_; }  // Minmin
-    const std::u16string& valueText() const { return valueText_; }      // Valval
-    const std::u16string& maximumText() const { return maximumText_; }  // Maxmax
-    const std::u16string& percentText() const { return percentText_; }  // Label3(0)
-    const std::u16string& usedText() const { return usedText_; }        // Label3(1)
-    const std::u16string& totalText() const { return totalText_; }      // Label3(2)
-    const std::u16string& remainingText() const { return remainingText_; }  // Label3(3)
+    const std::u16string& minimumText() const { return minimumText_; }
+    const std::u16string& valueText() const { return valueText_; }
+    const std::u16string& maximumText() const { return maximumText_; }
+    const std::u16string& percentText() const { return percentText_; }
+    const std::u16string& usedText() const { return usedText_; }
+    const std::u16string& totalText() const { return totalText_; }
+    const std::u16string& remainingText() const { return remainingText_; }
     // The bar's width in twips: 3750 when complete.
     int barTwips() const { return barTwips_; }
     int elapsedSeconds() const { return elapsedSeconds_; }

@@ -50,13 +50,13 @@ FormulaPageView::FormulaPageView(Services& services, QWidget* parent) : QFrame(p
     resize(twipsToPixels(kPageWidth), twipsToPixels(kPageHeight));
 
     label(this, 0, kNamesHeading, twipsRect(135, 180, 1095, 240));
-    list2_ = new QListWidget(this);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setGeometry(twipsRect(135, 405, 660, 2040));
-    list2_->setSelectionMode(QAbstractItemView::SingleSelection);
+    names_ = new QListWidget(this);
+    names_->setObjectName(QStringLiteral("List2"));
+    names_->setGeometry(twipsRect(135, 405, 660, 2040));
+    names_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Names are three characters: the narrow list shows them whole, with no sideways bar.
-    list2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list2_->setTextElideMode(Qt::ElideNone);
+    names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    names_->setTextElideMode(Qt::ElideNone);
 
     label(this, 2, kFormulaHeading, twipsRect(1080, 180, 1095, 240));
     formula_ = box(this, 1, twipsRect(855, 405, 2130, 270));

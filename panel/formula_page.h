@@ -15,15 +15,15 @@ class FormulaPageView : public QFrame {
 public:
     FormulaPageView(Services& services, QWidget* parent);
 
-    QListWidget* names() const { return list2_; }            // List2
-    QLineEdit* formulaBox() const { return formula_; }       // Text1 index 1
-    QLineEdit* descriptionBox() const { return description_; }  // Text1 index 2
-    FlatButton* addButton() const { return add_; }           // 平钮3 新增
-    FlatButton* renameButton() const { return rename_; }     // 平钮5 更名
-    FlatButton* deleteButton() const { return delete_; }     // 平钮4 删除
+    QListWidget* names() const { return names_; }
+    QLineEdit* formulaBox() const { return formula_; }
+    QLineEdit* descriptionBox() const { return description_; }
+    FlatButton* addButton() const { return add_; }        // 新增
+    FlatButton* renameButton() const { return rename_; }  // 更名
+    FlatButton* deleteButton() const { return delete_; }  // 删除
 
 private:
-    QListWidget* list2_;
+    QListWidget* names_;
     QLineEdit* formula_;
     QLineEdit* description_;
     FlatButton* add_;

@@ -54,12 +54,12 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     // Opening the panel leaves the keyboard with the editor.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    label_ = new QLabel(this);
-    label_->setObjectName(QStringLiteral("Label1"));
-    label_->setWordWrap(true);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
+    helpLabel_ = new QLabel(this);
+    helpLabel_->setObjectName(QStringLiteral("Label1"));
+    helpLabel_->setWordWrap(true);
+    helpLabel_->setTextFormat(Qt::PlainText);
+    helpLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpLabel_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
 
     pages_[0] = pageFrame(this, kPageHeightTwips);
     pages_[1] = pageFrame(this, kFunctionPageHeightTwips);
@@ -83,7 +83,7 @@ void InputPanel::buildPageButtons() {
         const int page = entry.page;
         auto* button = new FlatButton(toQString(entry.caption), this, &services_);
         button->setObjectName(QStringLiteral("平钮1_%1").arg(page));
-        button->set模式(1);
+        button->set模式(FlatButton::Mode::Toggle);
         button->setGeometry(twipsRect(entry.x, entry.y, entry.width, entry.height));
         connect(button, &FlatButton::clicked, this, [this, page] { showPage(page); });
         connect(button, &FlatButton::mouseMoved, this, [this, page] {
@@ -173,10 +173,10 @@ void InputPanel::showPage(int page) {
     }
     pages_[static_cast<std::size_t>(page)]->raise();
     for (FlatButton* button : pageButtons_) {
-        button->set模值(0);
+        button->set模值(FlatButton::Position::Up);
         button->raise();
     }
-    pageButtons_[static_cast<std::size_t>(page)]->set模值(1);
+    pageButtons_[static_cast<std::size_t>(page)]->set模值(FlatButton::Position::Down);
     calculator_.activateWindow();
     calculator_.editor()->setFocus();
 }
@@ -185,18 +185,18 @@ void InputPanel::showHelp(const QString& helpText, const QString& key) {
     if (key.isEmpty()) return 窗口(QString());
     QString shown = helpText;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    label_->setText(shown);
+    helpLabel_->setText(shown);
     窗口(key);
 }
 
 void InputPanel::窗口(const QString& key) {
-    const int labelHeight = key.isEmpty() ? 0 : label_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
+    const int labelHeight = key.isEmpty() ? 0 : helpLabel_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
     const auto height = help_.窗口(key.toStdU16String(), pixelsToTwips(labelHeight), frameTwips());
     if (!height) return;
     if (key.isEmpty()) {
-        label_->clear();
+        helpLabel_->clear();
     } else {
-        label_->setGeometry(0, twipsToPixels(kPanelHelpTopTwips), twipsToPixels(kPanelHelpWidthTwips),
+        helpLabel_->setGeometry(0, twipsToPixels(kPanelHelpTopTwips), twipsToPixels(kPanelHelpWidthTwips),
                             labelHeight);
     }
     applyOuterHeight(*height);
@@ -281,7 +281,7 @@ void InputPanel::refitToFrame() {
     const int frame = frameTwips();
     if (frame == layoutFrameTwips_) return;
     const int height = hintKey().isEmpty() ? panelHeightWithoutHelp(frame)
-                                           : panelHeightWithHelp(pixelsToTwips(label_->height()), frame);
+                                           : panelHeightWithHelp(pixelsToTwips(helpLabel_->height()), frame);
     applyOuterHeight(height);
 }
 

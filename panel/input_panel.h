@@ -1,5 +1,5 @@
 #pragma once
-// Form3, the input panel "输入": a small topmost tool window beside the
+// The input panel "输入": a small topmost tool window beside the
 // calculator window with five pages (keypad, functions, unit tables,
 // settings, user formulas). Whatever it types goes through the calculator's
 // character input, one character at a time. Resting the mouse on a key, a
@@ -54,7 +54,7 @@ public:
     QPushButton* keypadKey(int index) const { return keys_.at(static_cast<std::size_t>(index)); }
     QPushButton* functionButton(int index) const { return functions_.at(static_cast<std::size_t>(index)); }
     QListWidget* unitList() const { return units_; }
-    QLabel* helpLabel() const { return label_; }
+    QLabel* helpLabel() const { return helpLabel_; }
     SettingsPages& settingsPages() const { return *settings_; }
 
 protected:
@@ -86,12 +86,12 @@ private:
 
     CalculatorWindow& calculator_;
     Services& services_;
-    std::array<QWidget*, 5> pages_{};          // Frame1, by page number
-    std::array<FlatButton*, 5> pageButtons_{};  // 平钮1, by page number
-    std::array<QPushButton*, 20> keys_{};       // Command1
-    std::array<QPushButton*, 26> functions_{};  // Command2
-    QListWidget* units_ = nullptr;              // List1
-    QLabel* label_ = nullptr;                   // Label1
+    std::array<QWidget*, 5> pages_{};           // by page number
+    std::array<FlatButton*, 5> pageButtons_{};  // by page number
+    std::array<QPushButton*, 20> keys_{};
+    std::array<QPushButton*, 26> functions_{};
+    QListWidget* units_ = nullptr;
+    QLabel* helpLabel_ = nullptr;
     std::unique_ptr<SettingsPages> settings_;
     PanelHelp help_;
     int page_ = -1;

@@ -34,37 +34,37 @@ SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame
     setObjectName(QStringLiteral("Frame1_3"));
     resize(twipsToPixels(kPageWidth), twipsToPixels(kPageHeight));
 
-    label2_ = new QLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(twipsRect(120, 240, 2835, 255));
+    decimalsLabel_ = new QLabel(this);
+    decimalsLabel_->setObjectName(QStringLiteral("Label2"));
+    decimalsLabel_->setGeometry(twipsRect(120, 240, 2835, 255));
 
-    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll1_->setGeometry(twipsRect(180, 480, 2655, 255));
-    hScroll1_->setRange(0, kMaxDecimals);
-    hScroll1_->setSingleStep(1);
-    hScroll1_->setPageStep(10);
+    decimalsBar_ = new QScrollBar(Qt::Horizontal, this);
+    decimalsBar_->setObjectName(QStringLiteral("HScroll1"));
+    decimalsBar_->setGeometry(twipsRect(180, 480, 2655, 255));
+    decimalsBar_->setRange(0, kMaxDecimals);
+    decimalsBar_->setSingleStep(1);
+    decimalsBar_->setPageStep(10);
 
-    for (std::size_t i = 0; i < check1_.size(); ++i) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto* box = new QCheckBox(toQString(kBoxCaptions[i]), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         const BoxPlace& p = kBoxPlaces[i];
         box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
         box->setMouseTracking(true);  // moves without a button held bring hover help
-        check1_[i] = box;
+        boxes_[i] = box;
     }
 
     auto* soundLabel = new QLabel(toQString(kKeySoundLabel), this);
     soundLabel->setObjectName(QStringLiteral("Label3"));
     soundLabel->setGeometry(twipsRect(135, 1890, 540, 240));
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(twipsRect(675, 1845, 1185, 300));
+    keySounds_ = new QComboBox(this);
+    keySounds_->setObjectName(QStringLiteral("Combo1"));
+    keySounds_->setGeometry(twipsRect(675, 1845, 1185, 300));
 
-    command3_ = new QPushButton(toQString(kChooseFontCaption), this);
-    command3_->setObjectName(QStringLiteral("Command3"));
-    command3_->setGeometry(twipsRect(1515, 1470, 1110, 300));
-    command3_->setFocusPolicy(Qt::NoFocus);
+    fontButton_ = new QPushButton(toQString(kChooseFontCaption), this);
+    fontButton_->setObjectName(QStringLiteral("Command3"));
+    fontButton_->setGeometry(twipsRect(1515, 1470, 1110, 300));
+    fontButton_->setFocusPolicy(Qt::NoFocus);
 
     save_ = new FlatButton(toQString(kSaveCaption), this, &services);
     save_->setObjectName(QStringLiteral("平钮2"));

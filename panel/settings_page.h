@@ -20,20 +20,20 @@ class SettingsPageView : public QFrame {
 public:
     SettingsPageView(Services& services, QWidget* parent);
 
-    QScrollBar* decimalsBar() const { return hScroll1_; }       // HScroll1
-    QLabel* decimalsLabel() const { return label2_; }          // Label2
-    QCheckBox* box(int index) const { return check1_.at(static_cast<std::size_t>(index)); }  // Check1
-    QComboBox* keySounds() const { return combo1_; }           // Combo1
-    QPushButton* fontButton() const { return command3_; }      // Command3 设置字体
-    FlatButton* saveButton() const { return save_; }           // 平钮2 保存
-    FlatButton* aboutButton() const { return about_; }         // 平钮6 关于
+    QScrollBar* decimalsBar() const { return decimalsBar_; }
+    QLabel* decimalsLabel() const { return decimalsLabel_; }
+    QCheckBox* box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+    QComboBox* keySounds() const { return keySounds_; }
+    QPushButton* fontButton() const { return fontButton_; }  // 设置字体
+    FlatButton* saveButton() const { return save_; }         // 保存
+    FlatButton* aboutButton() const { return about_; }       // 关于
 
 private:
-    QScrollBar* hScroll1_;
-    QLabel* label2_;
-    std::array<QCheckBox*, 6> check1_{};
-    QComboBox* combo1_;
-    QPushButton* command3_;
+    QScrollBar* decimalsBar_;
+    QLabel* decimalsLabel_;
+    std::array<QCheckBox*, 6> boxes_{};
+    QComboBox* keySounds_;
+    QPushButton* fontButton_;
     FlatButton* save_;
     FlatButton* about_;
 };

@@ -31,7 +31,7 @@ SettingsPages::SettingsPages(CalculatorWindow& calculator, Services& services, Q
     settingsView_ = new SettingsPageView(services, pageParent);
     formulaView_ = new FormulaPageView(services, pageParent);
     askName_ = [this](const QString& defaultText) {
-        return InputBX(services_, owner(), defaultText, toQString(kNameCaption), QString());
+        return askForName(services_, owner(), defaultText, toQString(kNameCaption), QString());
     };
     connectSettingsPage();
     connectFormulaPage();

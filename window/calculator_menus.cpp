@@ -75,8 +75,9 @@ void CalculatorMenus::build() {
         if (menu == nullptr || row.menu != menuCaption) {
             menu = bar->addMenu(toQString(row.menu));
             menuCaption = row.menu;
-            if (row.menu == u"编辑") editMenu_ = menu;
         }
+        // The menu of the edit commands is the one the right button pops up.
+        if (row.command == MenuCommand::undo) editMenu_ = menu;
         if (row.entry == u"-") {
             menu->addSeparator();
             continue;

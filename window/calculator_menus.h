@@ -28,7 +28,7 @@ public:
     explicit CalculatorMenus(CalculatorWindow& window);
     ~CalculatorMenus() override;
 
-    // "编辑", on the menu bar and popped up by the right button.
+    // The menu of the edit commands, on the menu bar and popped up by the right button.
     QMenu* editMenu() const { return editMenu_; }
     // The entry of a command; null for none.
     QAction* action(MenuCommand command) const;

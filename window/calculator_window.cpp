@@ -62,18 +62,18 @@ void CalculatorWindow::buildControls() {
     editor_ = new EditorView(area_);
     connect(editor_, &EditorView::hintRequested, this, [this] { 提示(); });
 
-    vScroll_ = new QScrollBar(Qt::Vertical, area_);
-    vScroll_->setObjectName(QStringLiteral("VScroll1"));
-    vScroll_->setRange(1, 998);
-    vScroll_->setValue(1);
-    vScroll_->setSingleStep(1);
-    vScroll_->setPageStep(1);
+    verticalBar_ = new QScrollBar(Qt::Vertical, area_);
+    verticalBar_->setObjectName(QStringLiteral("VScroll1"));
+    verticalBar_->setRange(1, 998);
+    verticalBar_->setValue(1);
+    verticalBar_->setSingleStep(1);
+    verticalBar_->setPageStep(1);
 
-    hScroll_ = new QScrollBar(Qt::Horizontal, area_);
-    hScroll_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll_->setRange(0, 10);
-    hScroll_->setSingleStep(10);
-    hScroll_->setPageStep(1);
+    horizontalBar_ = new QScrollBar(Qt::Horizontal, area_);
+    horizontalBar_->setObjectName(QStringLiteral("HScroll1"));
+    horizontalBar_->setRange(0, 10);
+    horizontalBar_->setSingleStep(10);
+    horizontalBar_->setPageStep(1);
 
     statusBar_ = new QWidget(area_);
     statusBar_->setObjectName(QStringLiteral("Picture2"));
@@ -125,18 +125,18 @@ void CalculatorWindow::loadStep() {
     clampView(record);
     applyRecordFont();
     state_.rebuildTokenLists();
-    editor_->attach(state_, services_, paths_.soundFolder, *vScroll_, *hScroll_);
+    editor_->attach(state_, services_, paths_.soundFolder, *verticalBar_, *horizontalBar_);
     progress_ = std::make_unique<DialogProgress>(services_);
     editor_->editor()->setProgress(*progress_);
     editor_->editor()->计算最大垂直滚动条();
 
     {
-        const QSignalBlocker blockVertical(vScroll_);
-        const QSignalBlocker blockHorizontal(hScroll_);
-        if (vScroll_->maximum() < record.topLine) vScroll_->setMaximum(record.topLine);
-        vScroll_->setValue(record.topLine);
-        if (hScroll_->maximum() < record.scrollColumn) hScroll_->setMaximum(record.scrollColumn);
-        hScroll_->setValue(record.scrollColumn);
+        const QSignalBlocker blockVertical(verticalBar_);
+        const QSignalBlocker blockHorizontal(horizontalBar_);
+        if (verticalBar_->maximum() < record.topLine) verticalBar_->setMaximum(record.topLine);
+        verticalBar_->setValue(record.topLine);
+        if (horizontalBar_->maximum() < record.scrollColumn) horizontalBar_->setMaximum(record.scrollColumn);
+        horizontalBar_->setValue(record.scrollColumn);
     }
 
     move(toPixels(record.windowLeft), toPixels(record.windowTop));
@@ -260,8 +260,8 @@ void CalculatorWindow::layoutControls() {
     const int editorWidth = width;
     const int editorHeight = std::max(0, height - kStatusHeight);
     editor_->setGeometry(-2, 0, std::max(0, editorWidth - 1), std::max(0, editorHeight - 4));
-    vScroll_->setGeometry(editorWidth - 20, 2, 17, std::max(0, editorHeight - 23));
-    hScroll_->setGeometry(2, editorHeight - 21, std::max(0, editorWidth - 23), 17);
+    verticalBar_->setGeometry(editorWidth - 20, 2, 17, std::max(0, editorHeight - 23));
+    horizontalBar_->setGeometry(2, editorHeight - 21, std::max(0, editorWidth - 23), 17);
     statusBar_->setGeometry(0, height - kStatusHeight, width, kStatusHeight);
     hint_->setGeometry(0, 0, std::max(0, width - 25), kStatusHeight);
     grip_->setGeometry(width - 20, 0, 20, kStatusHeight);

@@ -32,10 +32,10 @@ public:
     Services& services() { return services_; }
     const ProgramPaths& paths() const { return paths_; }
 
-    EditorView* editor() const { return editor_; }          // Picture1
-    QScrollBar* verticalBar() const { return vScroll_; }    // VScroll1
-    QScrollBar* horizontalBar() const { return hScroll_; }  // HScroll1
-    QLineEdit* hintLine() const { return hint_; }           // Text2
+    EditorView* editor() const { return editor_; }
+    QScrollBar* verticalBar() const { return verticalBar_; }
+    QScrollBar* horizontalBar() const { return horizontalBar_; }
+    QLineEdit* hintLine() const { return hint_; }
 
     // Writes the live record to the state file as it stands. With interactive,
     // a failure or a cut text is told in a message box; otherwise (a signal,
@@ -50,7 +50,7 @@ public:
 
     void showAbout();
 
-    // Fills the hint line (Text2) from the record: the caret's place and the
+    // Fills the hint line from the record: the caret's place and the
     // token before it, or the selection.
     void 提示();
     // The progress window of long powers typed into the editor.
@@ -81,12 +81,13 @@ private:
     CalculatorState state_;
     QWidget* area_ = nullptr;
     EditorView* editor_ = nullptr;
-    QScrollBar* vScroll_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
-    QWidget* statusBar_ = nullptr;  // Picture2
+    QScrollBar* verticalBar_ = nullptr;
+    QScrollBar* horizontalBar_ = nullptr;
+    QWidget* statusBar_ = nullptr;
     QLineEdit* hint_ = nullptr;
-    QSizeGrip* grip_ = nullptr;     // Image1
-    std::unique_ptr<Timer> startTimer_;  // Timer1
+    QSizeGrip* grip_ = nullptr;
+    // Focuses the editor a moment after loading and runs the update check.
+    std::unique_ptr<Timer> startTimer_;
     QPointer<AboutWindow> about_;
     std::function<void(int)> inputPanelOpener_;
     std::function<void(bool)> beforeCloseStep_;

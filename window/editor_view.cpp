@@ -15,7 +15,6 @@ namespace lz {
 namespace {
 
 constexpr int kBlinkMs = 300;
-constexpr int kShiftKeyCode = 16;
 
 QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
@@ -29,7 +28,7 @@ int keyDownCode(int qtKey) {
         case Qt::Key_Right: return keyRightArrow;
         case Qt::Key_Down: return keyDownArrow;
         case Qt::Key_Delete: return keyDelete;
-        case Qt::Key_Shift: return kShiftKeyCode;
+        case Qt::Key_Shift: return keyShift;
         default: return 0;
     }
 }
@@ -48,14 +47,14 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), surface_(*this) {
     font.setBold(true);
     setFont(font);
 
-    line1_ = new QWidget(this);
-    line1_->setObjectName(QStringLiteral("Line1"));
-    line1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line1_->setAutoFillBackground(true);
-    QPalette palette = line1_->palette();
+    caretMark_ = new QWidget(this);
+    caretMark_->setObjectName(QStringLiteral("Line1"));
+    caretMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caretMark_->setAutoFillBackground(true);
+    QPalette palette = caretMark_->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    line1_->setPalette(palette);
-    line1_->hide();
+    caretMark_->setPalette(palette);
+    caretMark_->hide();
 }
 
 EditorView::~EditorView() = default;
@@ -73,7 +72,7 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
     connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
     connect(&horizontalBar, &QScrollBar::valueChanged, this,
             [this](int v) { editor_->horizontalScrolled(v); });
-    blink_ = services.createTimer(false, [this] { line1_->setVisible(!line1_->isVisible()); });
+    blink_ = services.createTimer(false, [this] { caretMark_->setVisible(!caretMark_->isVisible()); });
     if (hasFocus()) blink_->start(kBlinkMs);
 }
 
@@ -138,10 +137,10 @@ void EditorView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            editor_->keyPress(13);
+            editor_->keyPress(kEnterKey);
             return;
         case Qt::Key_Backspace:
-            editor_->keyPress(8);
+            editor_->keyPress(kBackspaceKey);
             return;
         case Qt::Key_Delete:
             return;
@@ -167,14 +166,14 @@ void EditorView::typeText(const QString& text) {
 void EditorView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (!blink_) return;
-    line1_->show();
+    caretMark_->show();
     blink_->start(kBlinkMs);
 }
 
 void EditorView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     if (blink_) blink_->stop();
-    line1_->hide();
+    caretMark_->hide();
 }
 
 void EditorView::resizeEvent(QResizeEvent* event) {
@@ -204,7 +203,7 @@ void EditorView::setBusy(bool busy) {
 
 void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) {
     QString slot = QString::fromStdU16String(argumentText);
-    Form2 dialog(*services_, QString::fromStdU16String(parameterRequest), slot, window());
+    ParameterDialog dialog(*services_, QString::fromStdU16String(parameterRequest), slot, window());
     dialog.exec();
     argumentText = slot.toStdU16String();
 }
@@ -220,7 +219,7 @@ void EditorView::focusEditor() {
 }
 
 void EditorView::showCaretMark() {
-    line1_->show();
+    caretMark_->show();
     if (blink_ && hasFocus()) blink_->start(kBlinkMs);
 }
 
@@ -228,7 +227,7 @@ void EditorView::提示() { emit hintRequested(); }
 
 void EditorView::placeCaretMark() {
     const CaretMark& caret = editor_->picture().caret;
-    line1_->setGeometry(caret.x, caret.top, 1, std::max(caret.bottom - caret.top, 1));
+    caretMark_->setGeometry(caret.x, caret.top, 1, std::max(caret.bottom - caret.top, 1));
 }
 
 }  // namespace lz

@@ -1,6 +1,6 @@
 #pragma once
-// The editor area (Picture1): paints the editor model's picture, passes keys
-// and typed text to the model, and blinks the caret mark (Line1).
+// The editor area: paints the editor model's picture, passes keys and typed
+// text to the model, and blinks the caret mark.
 #include <QWidget>
 
 #include <memory>
@@ -32,8 +32,8 @@ public:
                 QScrollBar& verticalBar, QScrollBar& horizontalBar);
     // The editor model; null before attach.
     Editor* editor() { return editor_.get(); }
-    // Line1, the one-pixel caret mark.
-    QWidget* caretMark() const { return line1_; }
+    // The one-pixel caret mark.
+    QWidget* caretMark() const { return caretMark_; }
     // A wheel turn anywhere over the window scrolls the lines.
     void takeWheel(QWheelEvent* event);
 
@@ -72,7 +72,7 @@ private:
     void typeText(const QString& text);
 
     WidgetSurface surface_;
-    QWidget* line1_ = nullptr;
+    QWidget* caretMark_ = nullptr;
     Services* services_ = nullptr;
     std::unique_ptr<Timer> blink_;
     std::optional<QtScrollBar> verticalBar_, horizontalBar_;

@@ -24,7 +24,7 @@ DialogProgress::DialogProgress(Services& services) : services_(services) {}
 DialogProgress::~DialogProgress() = default;
 
 void DialogProgress::设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
-    if (!dialog_) dialog_ = std::make_unique<Jdzs>(services_);
+    if (!dialog_) dialog_ = std::make_unique<ProgressDialog>(services_);
     dialog_->设置(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
     dialog_->showWithoutWaiting();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator window's progress for long powers: the engine's progress
-// interface over the progress window Jdzs, made at the first long power and
-// kept for the next ones so that opening it costs little.
+// interface over the progress window, made at the first long power and kept
+// for the next ones so that opening it costs little.
 #include <functional>
 #include <memory>
 
@@ -12,7 +12,7 @@ class QWidget;
 namespace lz {
 
 class CalculatorWindow;
-class Jdzs;
+class ProgressDialog;
 class Services;
 
 class DialogProgress final : public PowerProgress {
@@ -29,11 +29,11 @@ public:
     // Ends a running power as a confirmed stop would; nothing when none runs.
     void stopRunningPower();
     // Null until the first long power.
-    Jdzs* dialog() const { return dialog_.get(); }
+    ProgressDialog* dialog() const { return dialog_.get(); }
 
 private:
     Services& services_;
-    std::unique_ptr<Jdzs> dialog_;
+    std::unique_ptr<ProgressDialog> dialog_;
 };
 
 // Runs then once the window evaluates nothing: at once when it is idle;

@@ -15,6 +15,10 @@
 namespace lz {
 namespace {
 
+using Layout = FlatButton::Layout;
+using Mode = FlatButton::Mode;
+using Position = FlatButton::Position;
+
 // Colours no two roles share, so every pixel tells which role drew it.
 const QColor kSurface(192, 192, 192);
 const QColor kHighlight(255, 255, 255);  // button highlight
@@ -116,9 +120,9 @@ TEST_F(FlatButtonTest, EveryLookDrawsItsBorderSegmentsInTheirRoles) {
     for (const LookCase& c : cases) {
         SetUp();
         switch (c.look) {
-            case FlatButton::Look::Sunken: button->set模式(1), button->set模值(1); break;
+            case FlatButton::Look::Sunken: button->set模式(Mode::Toggle), button->set模值(Position::Down); break;
             case FlatButton::Look::Hover: moveMouse({5, 5}); break;
-            case FlatButton::Look::HoverToggled: button->set模式(1), button->set模值(1), moveMouse({5, 5}); break;
+            case FlatButton::Look::HoverToggled: button->set模式(Mode::Toggle), button->set模值(Position::Down), moveMouse({5, 5}); break;
             case FlatButton::Look::Disabled: button->setEnabled(false); break;
             case FlatButton::Look::Rest: break;
         }
@@ -160,22 +164,22 @@ TEST_F(FlatButtonTest, PictureIsPlacedByLayoutKindAndGreyedWhenDisabled) {
     button->set图形(picture);
     const int captionWidth = button->fontMetrics().horizontalAdvance(QStringLiteral("Ab"));
 
-    button->set类型(0);
+    button->set类型(Layout::CaptionOnly);
     EXPECT_TRUE(boxOf(image(), paint).isEmpty());
 
-    button->set类型(1);
+    button->set类型(Layout::PictureAbove);
     EXPECT_EQ(boxOf(image(), paint), QRect(25, 1, 10, 8));
     EXPECT_GT(button->captionPlace().y(), 8);
 
-    button->set类型(2);
+    button->set类型(Layout::PictureLeft);
     const QRect left = boxOf(image(), paint);
     EXPECT_EQ(left.topLeft(), QPoint(std::lround((60 - (10 + captionWidth)) / 2.0), 8));
     EXPECT_EQ(button->captionPlace().x(), left.x() + 10);
 
-    button->set模式(1), button->set模值(1);
+    button->set模式(Mode::Toggle), button->set模值(Position::Down);
     EXPECT_EQ(boxOf(image(), paint), left.translated(1, 1));
 
-    button->set模值(0);
+    button->set模值(Position::Up);
     button->setEnabled(false);
     const QImage disabled = image();
     EXPECT_TRUE(boxOf(disabled, paint).isEmpty());
@@ -184,47 +188,47 @@ TEST_F(FlatButtonTest, PictureIsPlacedByLayoutKindAndGreyedWhenDisabled) {
 
 TEST_F(FlatButtonTest, LeftClicksToggleAndClickOtherButtonsDoNothing) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
-    button->set模式(1);
+    button->set模式(Mode::Toggle);
     click();
-    EXPECT_EQ(button->模值(), 1);
+    EXPECT_EQ(button->模值(), Position::Down);
     EXPECT_EQ(button->look(), FlatButton::Look::Sunken);
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);  // pressing a button that is down raises it
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
-    EXPECT_EQ(button->模值(), 0);
+    EXPECT_EQ(button->模值(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
     EXPECT_EQ(clicks.count(), 2);
 
     click(Qt::RightButton);
     click(Qt::MiddleButton);
-    EXPECT_EQ(button->模值(), 0);
+    EXPECT_EQ(button->模值(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
     EXPECT_EQ(clicks.count(), 2);
 
     // A plain button flips its value too but keeps the raised resting look.
-    button->set模式(0);
+    button->set模式(Mode::Push);
     click();
-    EXPECT_EQ(button->模值(), 1);
+    EXPECT_EQ(button->模值(), Position::Down);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
 
     // Released outside: no click, no flip.
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(70, 10));
-    EXPECT_EQ(button->模值(), 1);
+    EXPECT_EQ(button->模值(), Position::Down);
     EXPECT_EQ(clicks.count(), 3);
 }
 
 TEST_F(FlatButtonTest, DoubleClickGivesOneClickAndOneFlip) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
     QSignalSpy presses(button.get(), &FlatButton::mousePressed);
-    button->set模式(1);
+    button->set模式(Mode::Toggle);
     click();
     mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
     EXPECT_EQ(presses.count(), 2);
     EXPECT_EQ(presses.last(), (QVariantList{0, 0, 0.0f, 0.0f}));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(button->模值(), 1);
+    EXPECT_EQ(button->模值(), Position::Down);
     click();
     EXPECT_EQ(clicks.count(), 2);
 }
@@ -279,13 +283,13 @@ TEST_F(FlatButtonTest, LeaveTimerRestoresTheRestingLookOnceThePointerIsOutside) 
 TEST_F(FlatButtonTest, DisabledButtonRaisesNothingAndKeepsItsValue) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
     QSignalSpy presses(button.get(), &FlatButton::mousePressed);
-    button->set模式(1);
+    button->set模式(Mode::Toggle);
     button->setEnabled(false);
     click();
     moveMouse({5, 5});
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(presses.count(), 0);
-    EXPECT_EQ(button->模值(), 0);
+    EXPECT_EQ(button->模值(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Disabled);
     button->setEnabled(true);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
@@ -294,14 +298,14 @@ TEST_F(FlatButtonTest, DisabledButtonRaisesNothingAndKeepsItsValue) {
 TEST_F(FlatButtonTest, AccessKeyFlipsAndClicks) {
     QWidget window;
     auto* keyed = new FlatButton(QStringLiteral("保存(&S)"), &window, &services);
-    keyed->set模式(1);
+    keyed->set模式(Mode::Toggle);
     QSignalSpy clicks(keyed, &FlatButton::clicked);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(keyed->模值(), 1);
+    EXPECT_EQ(keyed->模值(), Position::Down);
     EXPECT_TRUE(keyed->isToggledDown());
     keyed->setEnabled(false);
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);

@@ -1,5 +1,5 @@
 // The name input dialog: its own texts, the arguments that replace them, and
-// what InputBX returns for 好了, 取消 and Esc.
+// what askForName returns for 好了, 取消 and Esc.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ class NameDialogTest : public QObject {
 private:
     FakeServices services_;
 
-    // Runs InputBX and lets answer act on the open dialog.
+    // Runs askForName and lets answer act on the open dialog.
     QString ask(const QString& defaultText, const QString& caption, const QString& prompt,
                 std::function<void(NameDialog&)> answer) {
         QTimer::singleShot(0, this, [&] {
@@ -28,7 +28,7 @@ private:
             QVERIFY(dialog);
             answer(*dialog);
         });
-        return InputBX(services_, nullptr, defaultText, caption, prompt);
+        return askForName(services_, nullptr, defaultText, caption, prompt);
     }
 
 private slots:

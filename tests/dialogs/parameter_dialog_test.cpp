@@ -1,5 +1,5 @@
-// Form2: filling from the argument text, counting, and how Enter, Ctrl+Enter,
-// OK and Cancel hand the arguments back.
+// The parameter dialog: filling from the argument text, counting, and how
+// Enter, Ctrl+Enter, OK and Cancel hand the arguments back.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,9 +17,9 @@ private:
     FakeServices services_;
 
     // Opens the dialog and returns it as the user first sees it.
-    std::unique_ptr<Form2> open(const QString& request, QString& argumentText) {
+    std::unique_ptr<ParameterDialog> open(const QString& request, QString& argumentText) {
         services_ = FakeServices{};
-        auto dialog = std::make_unique<Form2>(services_, request, argumentText, nullptr);
+        auto dialog = std::make_unique<ParameterDialog>(services_, request, argumentText, nullptr);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get())) return nullptr;
         return dialog;

@@ -16,7 +16,7 @@ class ProgressDialogTest : public QObject {
 
 private:
     FakeServices services_;
-    std::unique_ptr<Jdzs> dialog_;
+    std::unique_ptr<ProgressDialog> dialog_;
     FakeTimer* clock_ = nullptr;
 
     void open(int minimum = 1, int maximum = 25) {
@@ -25,17 +25,17 @@ private:
     }
     QString label(int index) const { return dialog_->timeLabel(index)->text(); }
     void clickStop() { QTest::mouseClick(dialog_->stopButton(), Qt::LeftButton, {}, QPoint(5, 5)); }
-    static void waitPastPumpInterval() { std::this_thread::sleep_for(Jdzs::pumpInterval + std::chrono::milliseconds(5)); }
+    static void waitPastPumpInterval() { std::this_thread::sleep_for(ProgressDialog::pumpInterval + std::chrono::milliseconds(5)); }
 
 private slots:
     void init() {
         services_ = FakeServices();
-        dialog_ = std::make_unique<Jdzs>(services_);
+        dialog_ = std::make_unique<ProgressDialog>(services_);
         clock_ = services_.timers.back();
     }
     void cleanup() { dialog_.reset(); }
 
-    void opensWithItsDesignTexts() {
+    void opensWithItsOpeningTexts() {
         QVERIFY(!clock_->active);
         open();
         QVERIFY(dialog_->isVisible());
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(label(1), QStringLiteral("已用去 0分 0秒"));
         QCOMPARE(label(2), QStringLiteral("共需 0分 0秒"));
         QCOMPARE(label(3), QStringLiteral("剩余 0分 0秒"));
-        QCOMPARE(dialog_->bar()->geometry(), QRect(8, 29, 6, 13));
+        QCOMPARE(dialog_->progressBar()->geometry(), QRect(8, 29, 6, 13));
         QVERIFY(clock_->active);
         QCOMPARE(clock_->interval, 1000);
     }
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(services_.processEventsCalls, 1);
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
         QCOMPARE(label(0), QStringLiteral("已完成 4%"));
-        QCOMPARE(dialog_->bar()->width(), 10);  // 156 twips
+        QCOMPARE(dialog_->progressBar()->width(), 10);  // 156 twips
         // Within the budget the labels wait for the next pump.
         QVERIFY(!dialog_->过程(3));
         QCOMPARE(services_.processEventsCalls, 1);
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(!dialog_->过程(13));
         QCOMPARE(services_.processEventsCalls, 2);
         QCOMPARE(label(0), QStringLiteral("已完成 50%"));
-        QCOMPARE(dialog_->bar()->width(), 125);
+        QCOMPARE(dialog_->progressBar()->width(), 125);
     }
 
     void clockShowsTimesWithoutRunningEvents() {

@@ -12,7 +12,7 @@ TEST(EditorEnter, EvaluatesTheTextBeforeTheCaretAndOpensALineBelow) {
     EditorFixture f;
     f.setLine(2, u"next");
     f.type(u"3+5*2");
-    EXPECT_EQ(f.editor.keyPress(13), 0);
+    EXPECT_EQ(f.editor.keyPress(kEnterKey), 0);
     EXPECT_EQ(f.line(1), u"3＋5×2=13");
     EXPECT_EQ(f.line(2), u"");
     EXPECT_EQ(f.line(3), u"next");
@@ -48,7 +48,7 @@ TEST(EditorEnter, EvaluatesTrimmedTextButKeepsTheLineAsTyped) {
         f.record().decimals = c.decimals;
         f.setLine(1, c.line);
         f.caretAt(c.column, 1);
-        f.editor.keyPress(13);
+        f.editor.keyPress(kEnterKey);
         EXPECT_EQ(f.line(1), c.after1);
         EXPECT_EQ(f.line(2), c.after2);
     }
@@ -59,7 +59,7 @@ TEST(EditorEnter, WritesErrorTextsUnformatted) {
     f.record().groupThousands = -1;
     f.setLine(1, u"1/0");
     f.caretAt(4, 1);
-    f.editor.keyPress(13);
+    f.editor.keyPress(kEnterKey);
     EXPECT_NE(f.line(1).find(u"=错误"), std::u16string::npos) << std::string(f.line(1).begin(), f.line(1).end());
 }
 
@@ -80,7 +80,7 @@ TEST(EditorEnter, OnBlankTextSplitsTheLineAndLeavesTheCaret) {
         f.setLine(6, u"six");
         f.setLine(1000, u"lost");
         f.caretAt(c.column, c.lineNumber);
-        f.editor.keyPress(13);
+        f.editor.keyPress(kEnterKey);
         EXPECT_EQ(f.line(5), c.current);
         EXPECT_EQ(f.line(6), c.below);
         EXPECT_EQ(f.line(7), u"six");
@@ -96,7 +96,7 @@ TEST(EditorEnter, OnBlankTextOnLineThousandChangesNothing) {
     EditorFixture f;
     f.setLine(1000, u"12");
     f.caretAt(1, 1000);
-    f.editor.keyPress(13);
+    f.editor.keyPress(kEnterKey);
     EXPECT_EQ(f.line(1000), u"12");
     EXPECT_EQ(f.record().caretLine, 1000);
 }
@@ -105,7 +105,7 @@ TEST(EditorEnter, OnLineThousandKeepsTheCaretAtTheEndOfTheLine) {
     EditorFixture f;
     f.setLine(1000, u"12tail");
     f.caretAt(3, 1000);
-    f.editor.keyPress(13);
+    f.editor.keyPress(kEnterKey);
     EXPECT_EQ(f.line(1000), u"12=12");
     EXPECT_EQ(f.record().caretColumn, 6);
     EXPECT_EQ(f.record().caretLine, 1000);

@@ -15,7 +15,7 @@ public:
     bool 过程(int) override {
         sawEvaluating = sawEvaluating && editor_.evaluating();
         answers.push_back(editor_.keyPress(u'9'));
-        answers.push_back(editor_.keyPress(13));
+        answers.push_back(editor_.keyPress(kEnterKey));
         editor_.keyDown(keyHome, false);
         editor_.keyDown(keyLeftArrow, true);
         return false;
@@ -37,7 +37,7 @@ TEST(EditorEvaluating, KeysDuringAnEvaluationChangeNothing) {
     f.record().replaceInput = 0;
     f.type(u"2^21");
     EXPECT_FALSE(f.editor.evaluating());
-    f.editor.keyPress(13);
+    f.editor.keyPress(kEnterKey);
     EXPECT_TRUE(progress.sawEvaluating);
     ASSERT_FALSE(progress.answers.empty());
     EXPECT_TRUE(std::all_of(progress.answers.begin(), progress.answers.end(), [](char16_t c) { return c == 0; }));

@@ -125,7 +125,7 @@ TEST(EditorBackspace, RemovesJoinsOrMovesTheCaret) {
         f.setLine(6, c.line6);
         f.setLine(1000, u"last");
         f.caretAt(c.column, c.line);
-        f.editor.keyPress(8);
+        f.editor.keyPress(kBackspaceKey);
         EXPECT_EQ(f.line(4), c.after4) << c.name;
         EXPECT_EQ(f.line(5), c.after5) << c.name;
         EXPECT_EQ(f.record().caretColumn, c.columnAfter) << c.name;
@@ -137,7 +137,7 @@ TEST(EditorBackspace, RemovesJoinsOrMovesTheCaret) {
 TEST(EditorBackspace, AtTheStartOfLineOneChangesNothing) {
     EditorFixture f;
     f.setLine(1, u"12");
-    f.editor.keyPress(8);
+    f.editor.keyPress(kBackspaceKey);
     EXPECT_EQ(f.line(1), u"12");
     EXPECT_EQ(f.record().caretColumn, 1);
 }
@@ -146,13 +146,13 @@ TEST(EditorBackspace, AfterAShiftPressOnlyRemovesTheEmptySelection) {
     EditorFixture f;
     f.setLine(1, u"123");
     f.caretAt(3, 1);
-    f.editor.keyDown(16, true);  // Shift alone
+    f.editor.keyDown(keyShift, true);  // Shift alone
     EXPECT_EQ(f.record().selStartColumn, 3);
     EXPECT_EQ(f.editor.selectedText(), u"");
-    f.editor.keyPress(8);
+    f.editor.keyPress(kBackspaceKey);
     EXPECT_EQ(f.line(1), u"123");
     EXPECT_EQ(f.record().selStartColumn, 0);
-    f.editor.keyPress(8);
+    f.editor.keyPress(kBackspaceKey);
     EXPECT_EQ(f.line(1), u"13");
 }
 

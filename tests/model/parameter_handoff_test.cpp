@@ -31,7 +31,7 @@ TEST(ParameterHandOff, WritesTheConfirmedArgumentsAfterTheName) {
             seen = old;
             return c.confirmed.empty() ? old : c.confirmed;
         };
-        EXPECT_EQ(f.editor.keyPress(13), 0);
+        EXPECT_EQ(f.editor.keyPress(kEnterKey), 0);
         EXPECT_EQ(seen, c.oldArguments);
         EXPECT_EQ(f.line(1), c.after);
         const int expectedColumn = c.confirmed.empty() || c.confirmed == c.oldArguments
@@ -58,7 +58,7 @@ TEST(ParameterHandOff, AsksForTheCountOfEachName) {
         EditorFixture f;
         f.setLine(1, c.line);
         f.caretAt(static_cast<int>(c.line.size()) + 1, 1);
-        f.editor.keyPress(13);
+        f.editor.keyPress(kEnterKey);
         EXPECT_EQ(f.host.requests, std::vector<std::u16string>{c.request});
     }
 }
@@ -72,15 +72,15 @@ TEST(ParameterHandOff, NoDialogForConstantFormulasShortTextOrACaretPastTheEnd) {
     f.caretAt(4, 1);
     f.setLine(2, u"in");
     f.setLine(3, u"Sin");
-    f.editor.keyPress(13);
+    f.editor.keyPress(kEnterKey);
     EXPECT_TRUE(f.host.requests.empty());
     EXPECT_EQ(f.record().caretLine, 2);
 
     f.caretAt(3, 2);
-    f.editor.keyPress(13);  // only two characters before the caret
+    f.editor.keyPress(kEnterKey);  // only two characters before the caret
     f.caretAt(5, 4);
     f.setLine(4, u"Sin");
-    f.editor.keyPress(13);  // the caret stands one past the end of "Sin"
+    f.editor.keyPress(kEnterKey);  // the caret stands one past the end of "Sin"
     EXPECT_TRUE(f.host.requests.empty());
 }
 

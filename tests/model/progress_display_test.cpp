@@ -7,7 +7,7 @@
 namespace lz {
 namespace {
 
-TEST(ProgressDisplay, OpensWithTheDesignTexts) {
+TEST(ProgressDisplay, OpensWithOnesAndZeroClock) {
     ProgressDisplay display;
     display.setRange(1, 25);
     display.report(7);
@@ -59,7 +59,7 @@ TEST(ProgressDisplay, RepeatedValueChangesNothing) {
     display.firstShown();
     EXPECT_TRUE(display.report(2));
     EXPECT_FALSE(display.report(2));
-    // The design text "1" already shows a first report of 1.
+    // The opening text "1" already shows a first report of 1.
     ProgressDisplay fresh;
     fresh.setRange(1, 25);
     fresh.firstShown();

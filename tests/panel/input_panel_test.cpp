@@ -95,7 +95,8 @@ private slots:
             QCOMPARE(panel->currentPage(), page);
             for (int n = 0; n < 5; ++n) {
                 QCOMPARE(panel->page(n)->isVisible(), n == page);
-                QCOMPARE(panel->pageButton(n)->模值(), n == page ? 1 : 0);
+                QCOMPARE(panel->pageButton(n)->模值(),
+                         n == page ? FlatButton::Position::Down : FlatButton::Position::Up);
             }
         };
         expectPage(1);

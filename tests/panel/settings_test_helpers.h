@@ -27,7 +27,7 @@ inline StateRecord readStateFile(const QString& path) {
 inline QString evaluateLine(CalculatorWindow& window, const QString& expression) {
     Editor* editor = window.editor()->editor();
     for (const QChar c : expression) editor->keyPress(c.unicode());
-    editor->keyPress(13);
+    editor->keyPress(kEnterKey);
     const StateRecord& r = window.state().record;
     return QString::fromStdU16String(r.lines[static_cast<std::size_t>(r.caretLine - 2)]);
 }

@@ -1,4 +1,4 @@
-// The hint line (Text2) through real key events: every editing step shows
+// The hint line through real key events: every editing step shows
 // the text the model computes for the caret's place or the selection.
 #include <QLineEdit>
 #include <QTemporaryDir>

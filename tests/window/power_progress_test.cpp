@@ -37,9 +37,9 @@ private:
     std::u16string line(int n) { return window_->state().record.lines[n - 1]; }
     void enter(std::u16string_view text) {
         for (char16_t c : text) editor().keyPress(c);
-        editor().keyPress(13);
+        editor().keyPress(kEnterKey);
     }
-    Jdzs* dialog() { return window_->powerProgress().dialog(); }
+    ProgressDialog* dialog() { return window_->powerProgress().dialog(); }
 
 private slots:
     void initTestCase() { qApp->installEventFilter(&counter_); }

@@ -46,7 +46,7 @@ protected:
     // the arguments (one per line) and confirms with Enter on an empty line.
     void answerParameterDialog(const QString& arguments, QString& heading) {
         QTimer::singleShot(0, window_.get(), [arguments, &heading] {
-            auto* dialog = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ParameterDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             heading = dialog->heading()->text();
             QTest::keyClicks(dialog->argumentBox(), arguments);
