@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "model/line_text.h"
+#include "model/text_geometry.h"
 
 namespace lz {
 namespace {
@@ -209,10 +210,8 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
 
-    const int caretTop =
-        clampedPixels(static_cast<long long>(d) * (record.caretLine - static_cast<long long>(topLine)));
-    picture.caret = {caretOffset(record, surface) - scrollOffset(record) + 2, caretTop,
-                     caretTop + d};
+    const AreaRect caret = caretRect(record, surface);
+    picture.caret = {caret.left, caret.top, caret.top + caret.height};
     return picture;
 }
 

@@ -4,14 +4,9 @@
 // caret's line, and the wheel scrolls the lines one per notch.
 #include "model/calculator_state.h"
 #include "model/editor.h"
+#include "model/text_geometry.h"
 
 namespace lz {
-
-struct TextPoint {
-    int line = 0;    // may lie outside 1..1000
-    int column = 1;  // 1 up to the line's length + 1
-    bool operator==(const TextPoint&) const = default;
-};
 
 // The line and column under a point of the editor area: the line from the
 // line height and topLine, the column before the character the point is on,
