@@ -271,7 +271,9 @@ void InputPanel::applyOuterHeight(int heightTwips) {
     layoutFrameTwips_ = frameTwips();
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
-    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) - frameWidth, 1),
+    // The settings page may have grown to show its key sounds whole.
+    const int pageGrowth = std::max(pages_[3]->width() - twipsToPixels(kPageWidthTwips), 0);
+    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) + pageGrowth - frameWidth, 1),
                  std::max(twipsToPixels(heightTwips) - frameHeight, 1));
 }
 

@@ -28,6 +28,10 @@ public:
     FlatButton* saveButton() const { return save_; }           // 平钮2 保存
     FlatButton* aboutButton() const { return about_; }         // 平钮6 关于
 
+    // After the key sounds are listed: the box grows to show its longest item
+    // whole, "语音" moves right of it, and the page grows if that needs room.
+    void fitKeySounds();
+
 private:
     QScrollBar* hScroll1_;
     QLabel* label2_;

@@ -2,6 +2,11 @@
 // pages and their buttons, typing through the editor's character input, and
 // the hover help with the window's height.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +22,7 @@
 #include "model/panel_texts.h"
 #include "panel/input_panel.h"
 #include "panel/panel_opener.h"
+#include "panel/settings_page.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -238,6 +244,49 @@ private slots:
         emit panel->settingsPages().helpRequested(QString(), QString());
         QCOMPARE(panel->hintKey(), QString());
         QCOMPARE(panel->frameGeometry().height(), 216);
+    }
+
+    // The key-sound box shows its longest name whole, "语音" stays clear of
+    // it, and the panel holds the page, which grows only when a large font
+    // needs it.
+    void keySoundsShowWhole_data() {
+        QTest::addColumn<double>("fontScale");
+        QTest::newRow("the desktop's font") << 1.0;
+        QTest::newRow("a large font") << 1.6;
+    }
+
+    void keySoundsShowWhole() {
+        QFETCH(double, fontScale);
+        QDir(dir_->path()).mkdir(QStringLiteral("声音"));
+        for (const char* name : {"键音01.WAV", "键音02.WAV"}) {
+            QFile sound(dir_->path() + QStringLiteral("/声音/") + QString::fromUtf8(name));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+        const QFont desktopFont = QApplication::font();
+        QFont font = desktopFont;
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        QApplication::setFont(font);
+        InputPanel* panel = open(3);
+        QApplication::setFont(desktopFont);
+
+        SettingsPageView* page = panel->settingsPages().settingsView();
+        QComboBox* sounds = page->keySounds();
+        QCOMPARE(sounds->count(), 3);
+        int longest = 0;
+        for (int i = 0; i < sounds->count(); ++i)
+            longest = std::max(longest, sounds->fontMetrics().horizontalAdvance(sounds->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(sounds);
+        const QRect field = sounds->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, sounds);
+        QVERIFY2(field.width() >= longest, qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(longest)));
+
+        QCheckBox* voice = page->box(5);
+        QVERIFY(!voice->geometry().intersects(sounds->geometry()));
+        QVERIFY(voice->width() >= voice->sizeHint().width());
+        QVERIFY(voice->geometry().right() < page->width());
+        QVERIFY(page->geometry().right() < panel->width());
+        if (fontScale == 1.0) QCOMPARE(page->width(), 205);  // 3075 twips
     }
 
     void closingTheCalculatorClosesThePanelFirst() {
