@@ -5,6 +5,7 @@
 
 #include "controls/chinese_fonts.h"
 #include "controls/desktop_integration.h"
+#include "controls/display_platform.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
@@ -13,7 +14,8 @@
 #include "window/power_progress_qt.h"
 
 int main(int argc, char* argv[]) {
-    // Read while the application object is made.
+    // Both are read while the application object is made.
+    lz::chooseDisplayPlatform();
     lz::useChineseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lzcalc"));

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
+#include "controls/display_platform.h"
 #include "controls/flat_button.h"
 #include "dialogs/parameter_dialog.h"
 #include "window_fixture.h"
@@ -221,6 +222,33 @@ private slots:
         QCOMPARE(panel->helpLabel()->text(), QStringLiteral("打开自定函数页面，实质上是将公式代入表达式进行计算"));
         emit panel->pageButton(4)->mouseLeft();
         QCOMPARE(outer(), bare);
+    }
+
+    // The help of a hovered key on any platform; where no control may hold
+    // the mouse (Wayland) it holds none and nothing is warned of. The Wayland
+    // end-to-end check runs this one there.
+    void hoverHelpWorksWithoutWarnings() {
+        InputPanel* panel = open(0);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+            });
+        QPushButton* plus = panel->keypadKey(12);
+        move(plus, QPoint(5, 5));
+        QCOMPARE(panel->hintKey(), QStringLiteral("112"));
+        const bool wayland = isWaylandPlatform(QGuiApplication::platformName());
+        QCOMPARE(QWidget::mouseGrabber(), wayland ? nullptr : plus);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(plus, &leave);
+        if (wayland) QCOMPARE(panel->hintKey(), QString());
+        move(plus, QPoint(-1, 5));
+        QCOMPARE(panel->hintKey(), QString());
+        QVERIFY(!QWidget::mouseGrabber());
+        qInstallMessageHandler(previous);
+        // (Offscreen warns of every grab; X takes them.)
+        if (wayland) QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
     void settingsPagesTypeAndShowHelpThroughThePanel() {
