@@ -15,40 +15,11 @@ set -euo pipefail
 program=$1
 panel_test=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb weston xdotool import compare python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # Last started first: the programs, then weston, then its X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-until_true() {  # seconds, command...: polls until the command succeeds
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-failures=0
-check() {  # name expected actual
-  if [ "$2" == "$3" ]; then
-    echo "ok   $1"
-  else
-    echo "FAIL $1: expected [$2], got [$3]"
-    failures=$((failures + 1))
-  fi
-}
+. "$here/e2e_common.sh"
+need_tools Xvfb weston xdotool import compare python3
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
+started $!
 until_true 10 test -s "$work/display"
 x_display=":$(cat "$work/display")"
 
@@ -67,7 +38,7 @@ INI
 wayland_display=lzcalc-test
 DISPLAY=$x_display weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
   --socket="$wayland_display" --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-pids+=($!)
+started $!
 until_true 30 test -S "$XDG_RUNTIME_DIR/$wayland_display" || { cat "$work/weston.log"; exit 1; }
 weston_window=$(DISPLAY=$x_display timeout 30 xdotool search --sync --class "Weston Compositor" | head -1)
 [ -n "$weston_window" ] || { echo "no weston window"; cat "$work/weston.log"; exit 1; }
@@ -87,7 +58,7 @@ start() {
   cp "$program" "$work/$run/lzcalc"
   env -u QT_QPA_PLATFORM -u DISPLAY "$@" "$work/$run/lzcalc" >"$work/$run/out.log" 2>&1 &
   app=$!
-  pids+=($app)
+  started $app
   until_true 30 has_platform "$app" || echo "no platform plugin loaded by the $run run"
 }
 stop() {  # name: ends the program with SIGTERM; it must end by itself

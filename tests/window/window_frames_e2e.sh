@@ -8,39 +8,18 @@
 set -euo pipefail
 
 program=$1
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Polls a command until it succeeds, for at most $1 seconds.
-until_true() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/e2e_common.sh"
+need_tools Xvfb openbox xdotool xprop xwininfo
 
 # Large enough for the windows at scale 2, where the default place is half the screen.
 Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
+started $!
 until_true 10 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-until_true 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+started $!
 until_true 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
-failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
 # The window (any state) whose title matches; shown: only a mapped one.
@@ -75,7 +54,7 @@ for scale in 1 2; do
   cp "$program" "$work/run/lzcalc"
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$work/run/lzcalc" >"$work/run/lzcalc.log" 2>&1 &
   app=$!
-  pids+=($app)
+  started $app
   calculator=$(timeout 30 xdotool search --sync --onlyvisible --name '计算器' | head -1)
 
   # The About window, from the "关于" flat button of the panel's settings page
