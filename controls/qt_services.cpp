@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMediaDevices>
@@ -14,6 +13,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <QWidget>
+
+#include "controls/file_dialogs.h"
 
 namespace lz {
 namespace {
@@ -113,16 +114,12 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
 
 std::optional<QString> QtServices::saveFileName(QWidget* owner, const QString& caption,
                                                 const QString& filter, const QString& folder) {
-    QString path = QFileDialog::getSaveFileName(owner, caption, folder, filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return askForFile(FileDialogKind::Save, owner, caption, filter, folder);
 }
 
 std::optional<QString> QtServices::openFileName(QWidget* owner, const QString& caption,
                                                 const QString& filter, const QString& folder) {
-    QString path = QFileDialog::getOpenFileName(owner, caption, folder, filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return askForFile(FileDialogKind::Open, owner, caption, filter, folder);
 }
 
 std::optional<QFont> QtServices::chooseFont(QWidget* owner, const QFont& initial) {

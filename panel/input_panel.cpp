@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "controls/display_platform.h"
 #include "controls/flat_button.h"
 #include "controls/qt_text.h"
 #include "controls/twips.h"
@@ -245,9 +246,11 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
 void InputPanel::hoverMoved(QWidget* control, const QPoint& position, Qt::MouseButtons buttons) {
     if (buttons != Qt::NoButton) return;
     if (control->rect().contains(position)) {
-        if (captured_ != control) {
+        // Keeps the moves coming to this control until the pointer leaves it;
+        // where the platform lets no control hold the mouse (Wayland), the
+        // leave report hides the help instead.
+        if (captured_ != control && mouseCanBeHeld()) {
             releaseCapture();
-            // Keeps the moves coming to this control until the pointer leaves it.
             control->grabMouse();
             captured_ = control;
         }
@@ -271,7 +274,9 @@ void InputPanel::applyOuterHeight(int heightTwips) {
     layoutFrameTwips_ = frameTwips();
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
-    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) - frameWidth, 1),
+    // The settings page may have grown to show its key sounds whole.
+    const int pageGrowth = std::max(pages_[3]->width() - twipsToPixels(kPageWidthTwips), 0);
+    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) + pageGrowth - frameWidth, 1),
                  std::max(twipsToPixels(heightTwips) - frameHeight, 1));
 }
 

@@ -108,6 +108,7 @@ void SettingsPages::load() {
         combo->clear();
         for (const auto& item : settings_.keySoundItems()) combo->addItem(QString::fromStdU16String(item));
     }
+    settingsView_->fitKeySounds();
     // The selection at load plays its sound once, as a user's selection would.
     if (selectedSound) playKeySound(*selectedSound);
     settingsChanged_ = false;

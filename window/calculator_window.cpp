@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "controls/display_platform.h"
 #include "controls/state_storage.h"
 #include "model/hint_line.h"
 #include "model/state_defaults.h"
@@ -190,8 +191,11 @@ bool CalculatorWindow::saveWindowState(bool interactive) {
     const QPoint corner = place.topLeft() - frameOffset;
     record.windowHeight = toTwips(place.height());
     record.windowWidth = toTwips(place.width());
-    record.windowLeft = toTwips(corner.x());
-    record.windowTop = toTwips(corner.y());
+    // Where the platform hides a window's place (Wayland), the last one read stays.
+    if (windowPlacesKnown()) {
+        record.windowLeft = toTwips(corner.x());
+        record.windowTop = toTwips(corner.y());
+    }
     return saveState(interactive);
 }
 

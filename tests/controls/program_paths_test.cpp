@@ -62,13 +62,20 @@ TEST_F(ProgramFolders, InstalledProgramKeepsItsStateInTheUserDataFolder) {
     EXPECT_EQ(paths.soundFolder, root.filePath(QStringLiteral("usr/share/lzcalc/声音/")));
 }
 
-TEST_F(ProgramFolders, SoundsBesideTheExecutableComeFirst) {
+TEST_F(ProgramFolders, SoundsAndTranslationsBesideTheExecutableComeFirst) {
+    const struct {
+        QString name;
+        QString lz::ProgramPaths::*folder;
+    } kinds[] = {{QStringLiteral("声音"), &lz::ProgramPaths::soundFolder},
+                 {QStringLiteral("translations"), &lz::ProgramPaths::translationFolder}};
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(root.mkpath(QStringLiteral("share/lzcalc/声音")));
     const QString bin = root.filePath(QStringLiteral("bin"));
-    EXPECT_EQ(findProgramPaths(bin).soundFolder, root.filePath(QStringLiteral("share/lzcalc/声音/")));
-    ASSERT_TRUE(root.mkpath(QStringLiteral("bin/声音")));
-    EXPECT_EQ(findProgramPaths(bin).soundFolder, root.filePath(QStringLiteral("bin/声音/")));
+    for (const auto& kind : kinds) {
+        ASSERT_TRUE(root.mkpath(QStringLiteral("share/lzcalc/") + kind.name));
+        EXPECT_EQ(findProgramPaths(bin).*kind.folder, root.filePath(QStringLiteral("share/lzcalc/") + kind.name + u'/'));
+        ASSERT_TRUE(root.mkpath(QStringLiteral("bin/") + kind.name));
+        EXPECT_EQ(findProgramPaths(bin).*kind.folder, root.filePath(QStringLiteral("bin/") + kind.name + u'/'));
+    }
 }
 
 TEST_F(ProgramFolders, ReadOnlyExecutableFolderUsesTheUserDataFolder) {
