@@ -13,6 +13,7 @@
 #include "engine/power.h"
 #include "engine/power_steps.h"
 #include "engine/text.h"
+#include "tests/engine/recording_progress.h"
 
 namespace {
 
@@ -230,6 +231,47 @@ TEST(NumbersDifferential, NegativePowersTakenInRunsMatchStepByStep) {
         const lz::PowerRun run{x, exponent, nullptr};
         ASSERT_EQ(lz::powerByIntegerSteps(run), lz::powerByIntegerSteps(run, 1))
             << "seed " << seed << ": " << lz::toUtf8(x) << "^" << exponent;
+    }
+}
+
+// A positive power is worked out at once and its steps reported after; the
+// result and the steps reported must be those of the plain step loop, also
+// when the text grows too long on the way or the run is stopped. At exactly
+// the length limit the sign of an odd power makes the text too long.
+void expectSameAsStepLoop(const std::u16string& x, int exponent, int stopAt, const std::string& label) {
+    lz::RecordingProgress atOnce(stopAt), stepByStep(stopAt);
+    const auto result = lz::powerByIntegerSteps({x, exponent, &atOnce});
+    ASSERT_EQ(result, lz::powerByIntegerSteps({x, exponent, &stepByStep}, 1)) << label;
+    ASSERT_EQ(atOnce.steps, stepByStep.steps) << label;
+}
+
+TEST(NumbersDifferential, PositivePowersAtOnceMatchTheStepLoop) {
+    const std::pair<const char16_t*, std::vector<int>> edges[] = {
+        {u"-0.25", {14998, 14999, 15000, 32767}}, {u"0.25", {14999, 15000}},
+        {u"-0.5", {29997, 29998, 29999}},         {u"-0.50", {29998, 29999}},
+        {u"10", {29999, 30000}},                   {u"-10", {29998, 29999, 30000}},
+        {u"-9", {31436, 31437, 31438, 31439, 31440}}, {u"9", {31437, 31438, 31439}},
+        {u"-1.5", {25000, 32767}},                 {u"-0", {3, 32767}},
+        {u"007", {2, 21}},                         {u"-2.50", {21, 9000}},
+    };
+    for (const auto& [x, exponents] : edges)
+        for (const int e : exponents) {
+            if (kSlowBuild && e > 16000) continue;
+            expectSameAsStepLoop(x, e, 0, lz::toUtf8(x) + "^" + std::to_string(e));
+        }
+
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    for (int i = 0; i < (kSlowBuild ? 10 : 150); ++i) {
+        std::u16string x = maker.digits(static_cast<std::size_t>(maker.pick(1, 8)));
+        if (maker.chance() < 60) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
+        if (maker.chance() < 40) x.insert(0, 1, u'-');
+        if (maker.chance() < 10) x.append(static_cast<std::size_t>(maker.pick(1, 3)), u'0');
+        const int exponent = maker.pick(2, kSlowBuild ? 3000 : 32767);
+        const int stopAt = maker.chance() < 20 ? maker.pick(2, exponent) : 0;
+        expectSameAsStepLoop(x, exponent, stopAt,
+                             "seed " + std::to_string(seed) + ": " + lz::toUtf8(x) + "^" + std::to_string(exponent) +
+                                 " stop at " + std::to_string(stopAt));
     }
 }
 
