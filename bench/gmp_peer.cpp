@@ -1,12 +1,17 @@
 // The plain GMP program that bench/compare-gmp times against lzcalc-eval: it
-// reads the same expressions and prints the same numbers, with no more work
-// than GMP needs. It knows only what the benchmark tasks use: decimal
+// reads the same expressions and does the same arithmetic on the same
+// decimals, written directly on GMP integers. A number is m / 10^f. Products
+// and sums are exact; a quotient carries 203 digits beyond the fraction of
+// the dividend (the divisor made whole first) and is rounded up when it does
+// not end; x^-n is n such divisions starting from 1; results are printed cut
+// to 200 fraction digits. It reads only what the benchmark tasks use:
 // numbers, + - * / with the usual precedence, ^ with a whole exponent,
 // parentheses, Sqr (double square root, 15 significant digits) and Hex (the
-// whole part in base 16). A quotient is printed cut to 200 fraction digits.
+// whole part in base 16).
 // Usage: gmp_peer EXPRESSION...   or the expressions one per line on stdin.
 #include <gmp.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -17,26 +22,79 @@
 
 namespace {
 
-constexpr unsigned long kFractionDigits = 200;
+constexpr unsigned long kExtraQuotientDigits = 203;
+constexpr unsigned long kShownFractionDigits = 200;
 
-// numerator / denominator, not reduced: reducing would be work lzcalc does not do.
-struct Value {
-    Value() {
-        mpz_init(num);
-        mpz_init_set_ui(den, 1);
-    }
-    ~Value() {
-        mpz_clear(num);
-        mpz_clear(den);
-    }
-    Value(const Value&) = delete;
-    Value& operator=(const Value&) = delete;
-    mpz_t num, den;
+struct Decimal {
+    Decimal() { mpz_init(m); }
+    ~Decimal() { mpz_clear(m); }
+    Decimal(const Decimal&) = delete;
+    Decimal& operator=(const Decimal&) = delete;
+    mpz_t m;
+    unsigned long f = 0;
 };
+
+void timesPowerOfTen(mpz_ptr value, unsigned long exponent) {
+    if (exponent == 0) return;
+    mpz_t power;
+    mpz_init(power);
+    mpz_ui_pow_ui(power, 10, exponent);
+    mpz_mul(value, value, power);
+    mpz_clear(power);
+}
+
+// Drops trailing zeros of the fraction.
+void tidy(Decimal& v) {
+    if (mpz_sgn(v.m) == 0) v.f = 0;
+    if (v.f == 0 || !mpz_divisible_ui_p(v.m, 10)) return;
+    mpz_t ten;
+    mpz_init_set_ui(ten, 10);
+    const unsigned long zeros = mpz_remove(v.m, v.m, ten);
+    mpz_clear(ten);
+    if (zeros > v.f) timesPowerOfTen(v.m, zeros - v.f);  // zeros of the whole part stay
+    v.f -= std::min(zeros, v.f);
+}
+
+void divide(Decimal& v, const Decimal& d) {
+    // Scaled dividend: the divisor loses its point, the dividend keeps max(f - fd, 0) fraction digits.
+    const unsigned long fraction = (v.f > d.f ? v.f - d.f : 0) + kExtraQuotientDigits;
+    timesPowerOfTen(v.m, fraction + d.f - v.f);
+    mpz_cdiv_q(v.m, v.m, d.m);  // the quotient is positive here: rounded up
+    v.f = fraction;
+    tidy(v);
+}
 
 [[noreturn]] void unsupported(std::string_view text) {
     std::fprintf(stderr, "gmp_peer: cannot read: %.*s\n", static_cast<int>(text.size()), text.data());
     std::exit(2);
+}
+
+std::string digits(mpz_srcptr n, int base) {
+    std::string text(mpz_sizeinbase(n, base < 0 ? -base : base) + 2, '\0');
+    mpz_get_str(text.data(), base, n);
+    text.resize(text.find('\0'));
+    return text;
+}
+
+// The value cut to 200 fraction digits, trailing fraction zeros dropped.
+std::string shown(Decimal& v) {
+    const bool negative = mpz_sgn(v.m) < 0;
+    mpz_abs(v.m, v.m);
+    if (v.f > kShownFractionDigits) {
+        mpz_t power;
+        mpz_init(power);
+        mpz_ui_pow_ui(power, 10, v.f - kShownFractionDigits);
+        mpz_tdiv_q(v.m, v.m, power);
+        mpz_clear(power);
+        v.f = kShownFractionDigits;
+        tidy(v);
+    }
+    std::string text = digits(v.m, 10);
+    if (v.f > 0) {
+        if (text.size() <= v.f) text.insert(0, v.f + 1 - text.size(), '0');
+        text.insert(text.size() - v.f, 1, '.');
+    }
+    return negative ? "-" + text : text;
 }
 
 class Parser {
@@ -45,21 +103,23 @@ public:
 
     std::string result() {
         std::string out;
+        Decimal v;
         if (take("HEX")) {
-            Value v;
             expression(v);
-            mpz_tdiv_q(v.num, v.num, v.den);
-            out = digits(v.num, -16);
+            mpz_t power;
+            mpz_init(power);
+            mpz_ui_pow_ui(power, 10, v.f);
+            mpz_tdiv_q(v.m, v.m, power);
+            mpz_clear(power);
+            out = digits(v.m, -16);
         } else if (take("SQR")) {
-            Value v;
             expression(v);
             char buffer[40];
-            std::snprintf(buffer, sizeof buffer, "%.15g", std::sqrt(mpz_get_d(v.num) / mpz_get_d(v.den)));
+            std::snprintf(buffer, sizeof buffer, "%.15g", std::sqrt(mpz_get_d(v.m) / std::pow(10.0, v.f)));
             out = buffer;
         } else {
-            Value v;
             expression(v);
-            out = decimal(v);
+            out = shown(v);
         }
         if (at_ != text_.size()) unsupported(text_);
         return out;
@@ -73,28 +133,42 @@ private:
     }
     char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 
-    void expression(Value& v) {
+    void expression(Decimal& v) {
         term(v);
         while (peek() == '+' || peek() == '-') {
             const bool add = text_[at_++] == '+';
-            Value w;
+            Decimal w;
             term(w);
-            combine(v, w, add);
+            // Aligned to the longer fraction.
+            if (v.f < w.f) timesPowerOfTen(v.m, w.f - v.f);
+            if (w.f < v.f) timesPowerOfTen(w.m, v.f - w.f);
+            v.f = std::max(v.f, w.f);
+            add ? mpz_add(v.m, v.m, w.m) : mpz_sub(v.m, v.m, w.m);
+            tidy(v);
         }
     }
 
-    void term(Value& v) {
+    void term(Decimal& v) {
         power(v);
         while (peek() == '*' || peek() == '/') {
             const bool multiply = text_[at_++] == '*';
-            Value w;
+            Decimal w;
             power(w);
-            mpz_mul(v.num, v.num, multiply ? w.num : w.den);
-            mpz_mul(v.den, v.den, multiply ? w.den : w.num);
+            if (multiply) {
+                mpz_mul(v.m, v.m, w.m);
+                v.f += w.f;
+                tidy(v);
+            } else {
+                const bool negative = (mpz_sgn(v.m) < 0) != (mpz_sgn(w.m) < 0);
+                mpz_abs(v.m, v.m);
+                mpz_abs(w.m, w.m);
+                divide(v, w);
+                if (negative) mpz_neg(v.m, v.m);
+            }
         }
     }
 
-    void power(Value& v) {
+    void power(Decimal& v) {
         primary(v);
         if (peek() != '^') return;
         ++at_;
@@ -104,12 +178,22 @@ private:
         while (std::isdigit(static_cast<unsigned char>(peek()))) ++at_;
         if (start == at_) unsupported(text_);
         const unsigned long e = std::stoul(std::string(text_.substr(start, at_ - start)));
-        mpz_pow_ui(v.num, v.num, e);
-        mpz_pow_ui(v.den, v.den, e);
-        if (negative) mpz_swap(v.num, v.den);
+        if (!negative) {
+            mpz_pow_ui(v.m, v.m, e);
+            v.f *= e;
+            tidy(v);
+            return;
+        }
+        // e divisions, starting from 1 (the bases of the tasks are positive).
+        Decimal divisor;
+        mpz_swap(divisor.m, v.m);
+        divisor.f = v.f;
+        mpz_set_ui(v.m, 1);
+        v.f = 0;
+        for (unsigned long i = 0; i < e; ++i) divide(v, divisor);
     }
 
-    void primary(Value& v) {
+    void primary(Decimal& v) {
         if (peek() == '(') {
             ++at_;
             expression(v);
@@ -117,61 +201,18 @@ private:
             ++at_;
             return;
         }
-        std::string digits;
-        std::size_t fraction = 0;
+        std::string written;
         bool point = false;
         for (; std::isdigit(static_cast<unsigned char>(peek())) || (peek() == '.' && !point); ++at_) {
             if (peek() == '.') {
                 point = true;
                 continue;
             }
-            digits += peek();
-            if (point) ++fraction;
+            written += peek();
+            if (point) ++v.f;
         }
-        if (digits.empty()) unsupported(text_);
-        mpz_set_str(v.num, digits.c_str(), 10);
-        mpz_ui_pow_ui(v.den, 10, fraction);
-    }
-
-    static void combine(Value& v, const Value& w, bool add) {
-        if (mpz_cmp(v.den, w.den) != 0) {
-            mpz_t cross;
-            mpz_init(cross);
-            mpz_mul(cross, w.num, v.den);
-            mpz_mul(v.num, v.num, w.den);
-            mpz_mul(v.den, v.den, w.den);
-            add ? mpz_add(v.num, v.num, cross) : mpz_sub(v.num, v.num, cross);
-            mpz_clear(cross);
-        } else {
-            add ? mpz_add(v.num, v.num, w.num) : mpz_sub(v.num, v.num, w.num);
-        }
-    }
-
-    static std::string digits(mpz_srcptr n, int base) {
-        std::string text(mpz_sizeinbase(n, base < 0 ? -base : base) + 2, '\0');
-        mpz_get_str(text.data(), base, n);
-        text.resize(text.find('\0'));
-        return text;
-    }
-
-    // The value cut to 200 fraction digits, trailing fraction zeros dropped.
-    static std::string decimal(Value& v) {
-        if (mpz_cmp_ui(v.den, 1) == 0) return digits(v.num, 10);
-        const bool negative = mpz_sgn(v.num) * mpz_sgn(v.den) < 0;
-        mpz_abs(v.num, v.num);
-        mpz_abs(v.den, v.den);
-        mpz_t scale;
-        mpz_init(scale);
-        mpz_ui_pow_ui(scale, 10, kFractionDigits);
-        mpz_mul(v.num, v.num, scale);
-        mpz_clear(scale);
-        mpz_tdiv_q(v.num, v.num, v.den);
-        std::string text = digits(v.num, 10);
-        if (text.size() <= kFractionDigits) text.insert(0, kFractionDigits + 1 - text.size(), '0');
-        text.insert(text.size() - kFractionDigits, 1, '.');
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return negative ? "-" + text : text;
+        if (written.empty()) unsupported(text_);
+        mpz_set_str(v.m, written.c_str(), 10);
     }
 
     std::string_view text_;
