@@ -1,6 +1,7 @@
 #include "engine/decimal_value.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/ascii_text.h"
@@ -121,12 +122,18 @@ void dropTrailingFractionZeros(mpz_ptr magnitude, std::size_t& fraction) {
 
 std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool negative) {
     if (mpz_sgn(magnitude) == 0) return negative ? u"-0" : u"0";
-    std::string digits(mpz_sizeinbase(magnitude, 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, magnitude);
-    digits.resize(digits.find('\0'));
-    std::u16string text;
-    text.reserve(std::max(digits.size(), fraction) + 3);  // room for the sign and "0."
-    text.assign(digits.begin(), digits.end());
+    const std::size_t most = mpz_sizeinbase(magnitude, 10);  // exact or one too many
+    // Room for the sign and "0." in front; more than the digits and their
+    // terminating 0 take as bytes in the buffer's upper half.
+    std::u16string text(std::max(most, fraction) + 3, u'\0');
+    // The digits are written as bytes into the upper half of the text's own
+    // buffer and widened in place from the front: unit i ends at byte 2i + 2,
+    // never beyond the bytes still to be read. A long number needs no second buffer.
+    char* const bytes = reinterpret_cast<char*>(text.data()) + text.size();
+    mpz_get_str(bytes, 10, magnitude);
+    const std::size_t count = std::strlen(bytes);
+    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<char16_t>(bytes[i]);
+    text.resize(count);
     return tidyDecimalText(std::move(text), fraction, negative);
 }
 

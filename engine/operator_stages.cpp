@@ -1,5 +1,6 @@
 #include "engine/operator_stages.h"
 
+#include "engine/char_scan.h"
 #include "engine/failure.h"
 #include "engine/numbers.h"
 #include "engine/power.h"
@@ -19,6 +20,24 @@ bool admitted(char16_t neighbour) {
 }
 
 
+// An operand without its grouping marks: the text itself when it has none.
+class Operand {
+public:
+    explicit Operand(std::u16string_view text) : view_(text) {
+        checkLength(text.size());
+        if (scanForEither(text.data(), 0, text.size(), u',', u'\'') == text.size()) return;
+        withoutMarks_ = removeGroupMarks(text);
+        view_ = withoutMarks_;
+    }
+    Operand(const Operand&) = delete;
+    Operand& operator=(const Operand&) = delete;
+    std::u16string_view view() const { return view_; }
+
+private:
+    std::u16string_view view_;
+    std::u16string withoutMarks_;
+};
+
 // The shared loop of the three stages. The first operator is always at or
 // after the start of the previous splice: everything before it has no
 // operator of this stage left, so the search goes on from there.
@@ -34,9 +53,11 @@ std::optional<std::u16string> reduce(WorkingText& text, std::u16string_view sign
         char16_t sign = text[p];
         if (!checkOperatorContext(text, p)) return std::u16string(errorText(sign));
         OperandSpan span = scanOperands(text, p);
-        std::u16string left = removeGroupMarks(text.substr(span.leftStart, p - span.leftStart));
-        std::u16string right = removeGroupMarks(text.substr(p + 1, span.rightEnd - p - 1));
-        std::u16string value = compute(sign, left, right);
+        // The operands are read where they stand; only those with grouping marks are copied.
+        const std::u16string_view both = text.contiguous(span.leftStart, span.rightEnd - span.leftStart);
+        Operand left(both.substr(0, p - span.leftStart));
+        Operand right(both.substr(p + 1 - span.leftStart));
+        std::u16string value = compute(sign, left.view(), right.view());
         if (isErrorText(value)) return value;
         text.replace(span.leftStart, span.rightEnd - span.leftStart, value);
         checkLength(text.size());
@@ -71,7 +92,7 @@ OperandSpan scanOperands(const WorkingText& text, std::size_t p) {
 std::optional<std::u16string> reducePowers(WorkingText& text, PowerProgress& progress) {
     return reduce(
         text, u"^", false,
-        [&](char16_t, const std::u16string& x, const std::u16string& n) {
+        [&](char16_t, std::u16string_view x, std::u16string_view n) {
             return raisePower(x, n, progress);
         },
         [](char16_t) { return u"乘方表达式错误"; });
@@ -80,7 +101,7 @@ std::optional<std::u16string> reducePowers(WorkingText& text, PowerProgress& pro
 std::optional<std::u16string> reduceProducts(WorkingText& text) {
     return reduce(
         text, u"*/", false,
-        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+        [](char16_t sign, std::u16string_view a, std::u16string_view b) {
             return sign == u'*' ? multiplyNumbers(a, b) : divideNumbers(a, b);
         },
         [](char16_t sign) { return sign == u'*' ? u"乘的表达式错误" : u"除的表达式错误"; });
@@ -89,7 +110,7 @@ std::optional<std::u16string> reduceProducts(WorkingText& text) {
 std::optional<std::u16string> reduceSums(WorkingText& text) {
     return reduce(
         text, u"+-", true,
-        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+        [](char16_t sign, std::u16string_view a, std::u16string_view b) {
             return sign == u'+' ? addNumbers(a, b) : subtractNumbers(a, b);
         },
         [](char16_t sign) { return sign == u'+' ? u"加的表达式错误" : u"减的表达式错误"; });

@@ -70,13 +70,17 @@ public:
     static constexpr std::size_t kFarTooLong = kMaxPowerResultLength + 2;
 
     // The length of the text of x^i without its sign, with the digits of x^i
-    // in power; kFarTooLong, and power left alone, when a cheap lower bound
+    // in power. Exact from the limit on; below it, a length that may be one
+    // too many. kFarTooLong, and power left alone, when a cheap lower bound
     // already reaches it, so that no power is worked out far beyond the limit.
     std::size_t unsignedLength(int i, mpz_ptr power) const {
         // m^i has at least i * (bits - 1) * log10(2) digits; 0.30102 < log10(2).
         const std::uint64_t digitsAtLeast = static_cast<std::uint64_t>(i) * bitsLessOne_ * 30102 / 100000;
         if (digitsAtLeast >= kFarTooLong) return kFarTooLong;
         mpz_pow_ui(power, magnitude_.get(), static_cast<unsigned long>(i));
+        // The quick digit count is exact or one too many; the exact one costs a power of ten.
+        const std::size_t atMost = powerTextLength(false, fractionOf(i), mpz_sizeinbase(power, 10));
+        if (atMost < kMaxPowerResultLength) return atMost;
         return std::min(powerTextLength(false, fractionOf(i), decimalDigitCount(power)), kFarTooLong);
     }
 

@@ -42,6 +42,8 @@ public:
     // The characters [pos, pos + count) without a copy; valid until the next change.
     std::u16string_view contiguous(std::size_t pos, std::size_t count);
     std::u16string str() const { return substr(0); }
+    // The whole text, the buffer handed over: the working text is left empty.
+    std::u16string release();
 
 private:
     bool startsWithAt(std::size_t pos, std::u16string_view text) const;
