@@ -4,9 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/ascii_text.h"
 #include "engine/failure.h"
-#include "engine/number_reading.h"
 #include "engine/number_text.h"
 
 namespace lz {
@@ -92,14 +90,26 @@ mpz_srcptr fiveToTheExtraDigits() {
 
 bool readDecimal(std::u16string_view text, DecimalValue& value) {
     text = trimBlanks(text);
-    if (!isDecimalNumberText(text)) return false;
     value.negative = isNegativeText(text);
     if (value.negative) text.remove_prefix(1);
-    const auto point = text.find(u'.');
+    // One pass over a long operand: the form checked while the digits are gathered for GMP.
+    std::string digits(text.size(), '\0');
+    std::size_t count = 0;
+    std::size_t point = std::u16string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits[count++] = static_cast<char>(c);
+        } else if (c == u'.' && point == std::u16string_view::npos) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
     value.hasPoint = point != std::u16string_view::npos;
     value.fraction = value.hasPoint ? text.size() - point - 1 : 0;
-    std::string digits = toAscii(text);
-    if (value.hasPoint) digits.erase(point, 1);
+    digits.resize(count);
     value.magnitude.setDigits(digits, 10);
     return true;
 }
@@ -132,7 +142,15 @@ std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool 
     char* const bytes = reinterpret_cast<char*>(text.data()) + text.size();
     mpz_get_str(bytes, 10, magnitude);
     const std::size_t count = std::strlen(bytes);
-    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<char16_t>(bytes[i]);
+    // Sixteen at a time through a local block, which the compiler widens in
+    // vector registers (the block cannot overlap the text).
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        unsigned char block[16];
+        std::memcpy(block, bytes + i, sizeof block);
+        for (std::size_t k = 0; k < 16; ++k) text[i + k] = block[k];
+    }
+    for (; i < count; ++i) text[i] = static_cast<unsigned char>(bytes[i]);
     text.resize(count);
     return tidyDecimalText(std::move(text), fraction, negative);
 }

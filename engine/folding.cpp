@@ -109,6 +109,11 @@ std::u16string foldCharacters(std::u16string_view text) { return foldCharacters(
 std::u16string foldCharacters(std::u16string&& text) {
     std::size_t kept = 0;
     for (char16_t c : text) {
+        // Digits, the bulk of a long line, stay as they are.
+        if (c >= u'0' && c <= u'9') {
+            text[kept++] = c;
+            continue;
+        }
         if (c >= 0xFF01 && c <= 0xFF5E) {
             c = static_cast<char16_t>(c - 0xFF01 + 0x21);
         } else if (c == 0x3000) {

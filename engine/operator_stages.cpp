@@ -8,15 +8,13 @@
 namespace lz {
 namespace {
 
-constexpr std::u16string_view kAdmittedNeighbours = u"0,1,2,3,4,5,6,7,8,9,-,.,(,";
-
 bool isNumberCharacter(char16_t c) {
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'\'';
 }
 
+// The neighbours an operator admits: a digit, "-", "." or "(".
 bool admitted(char16_t neighbour) {
-    const char16_t item[2] = {neighbour, u','};
-    return kAdmittedNeighbours.find(std::u16string_view(item, 2)) != std::u16string_view::npos;
+    return (neighbour >= u'0' && neighbour <= u'9') || neighbour == u'-' || neighbour == u'.' || neighbour == u'(';
 }
 
 
@@ -73,19 +71,12 @@ bool checkOperatorContext(const WorkingText& text, std::size_t p) {
 }
 
 OperandSpan scanOperands(const WorkingText& text, std::size_t p) {
-    std::size_t left = p;
-    while (left > 0) {
-        char16_t c = text[left - 1];
-        // A "-" belongs to the left operand only as the first character of the text.
-        if (isNumberCharacter(c) || (c == u'-' && left - 1 == 0)) {
-            --left;
-        } else {
-            break;
-        }
-    }
+    std::size_t left = text.runStartBefore(p, isNumberCharacter);
+    // A "-" belongs to the left operand only as the first character of the text.
+    if (left == 1 && text[0] == u'-') left = 0;
     std::size_t right = p + 1;
     if (right < text.size() && text[right] == u'-') ++right;
-    while (right < text.size() && isNumberCharacter(text[right])) ++right;
+    right = text.runEndFrom(right, isNumberCharacter);
     return {left, right};
 }
 

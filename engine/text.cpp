@@ -2,33 +2,35 @@
 
 #include <unicode/ustring.h>
 
-#include <optional>
 #include <type_traits>
-#include <utility>
 
 namespace lz {
 
 namespace {
 
-// The text unit by unit when every unit is ASCII (results are mostly digits),
-// in one pass that the compiler vectorises; nothing otherwise.
-template <typename To, typename From>
-std::optional<To> asciiCopy(From from) {
-    To out(from.size(), 0);
+// Whether every unit is ASCII (results are mostly digits): one pass the
+// compiler vectorises.
+template <typename Unit>
+bool allAscii(const Unit* units, std::size_t count) {
     unsigned bits = 0;
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        const auto unit = static_cast<std::make_unsigned_t<typename From::value_type>>(from[i]);
-        bits |= unit;
-        out[i] = static_cast<typename To::value_type>(unit);
-    }
-    if (bits >= 0x80) return std::nullopt;
-    return out;
+    for (std::size_t i = 0; i < count; ++i) bits |= static_cast<std::make_unsigned_t<Unit>>(units[i]);
+    return bits < 0x80;
+}
+
+// Unit by unit between ASCII texts of both widths; the areas never overlap.
+template <typename To, typename From>
+void copyUnits(To* __restrict out, const From* __restrict in, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<To>(in[i]);
 }
 
 }  // namespace
 
 std::u16string fromUtf8(std::string_view utf8) {
-    if (auto ascii = asciiCopy<std::u16string>(utf8)) return *std::move(ascii);
+    if (allAscii(utf8.data(), utf8.size())) {
+        std::u16string out(utf8.size(), u'\0');
+        copyUnits(out.data(), utf8.data(), utf8.size());
+        return out;
+    }
     std::u16string out(utf8.size(), u'\0');  // UTF-16 never needs more units than UTF-8 bytes
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
@@ -40,7 +42,11 @@ std::u16string fromUtf8(std::string_view utf8) {
 }
 
 std::string toUtf8(std::u16string_view utf16) {
-    if (auto ascii = asciiCopy<std::string>(utf16)) return *std::move(ascii);
+    if (allAscii(utf16.data(), utf16.size())) {
+        std::string out(utf16.size(), '\0');
+        copyUnits(out.data(), utf16.data(), utf16.size());
+        return out;
+    }
     std::string out(utf16.size() * 3, '\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
