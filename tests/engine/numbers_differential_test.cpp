@@ -46,6 +46,14 @@ public:
         return static_cast<std::size_t>(pick(201, 2000));
     }
 
+    // 1 to 8 digits, with a point and a "-" by the given chances in 100.
+    std::u16string shortBase(int pointChance, int signChance) {
+        std::u16string x = digits(static_cast<std::size_t>(pick(1, 8)));
+        if (chance() < pointChance) x.insert(static_cast<std::size_t>(pick(0, static_cast<int>(x.size()))), 1, u'.');
+        if (chance() < signChance) x.insert(0, 1, u'-');
+        return x;
+    }
+
     std::u16string digits(std::size_t count) {
         std::u16string s;
         const int shape = chance();
@@ -263,9 +271,7 @@ TEST(NumbersDifferential, PositivePowersAtOnceMatchTheStepLoop) {
     const unsigned seed = testSeed();
     OperandMaker maker(seed);
     for (int i = 0; i < (kSlowBuild ? 10 : 150); ++i) {
-        std::u16string x = maker.digits(static_cast<std::size_t>(maker.pick(1, 8)));
-        if (maker.chance() < 60) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
-        if (maker.chance() < 40) x.insert(0, 1, u'-');
+        std::u16string x = maker.shortBase(60, 40);
         if (maker.chance() < 10) x.append(static_cast<std::size_t>(maker.pick(1, 3)), u'0');
         const int exponent = maker.pick(2, kSlowBuild ? 3000 : 32767);
         const int stopAt = maker.chance() < 20 ? maker.pick(2, exponent) : 0;
@@ -279,9 +285,7 @@ TEST(NumbersDifferential, PowersMatchDigitByDigitOnRandomBases) {
     const unsigned seed = testSeed();
     OperandMaker maker(seed);
     for (int i = 0; i < (kSlowBuild ? 100 : 1000); ++i) {
-        std::u16string x = maker.digits(static_cast<std::size_t>(maker.pick(1, 8)));
-        if (maker.chance() < 50) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
-        if (maker.chance() < 30) x.insert(0, 1, u'-');
+        const std::u16string x = maker.shortBase(50, 30);
         const auto n = lz::fromUtf8(std::to_string(maker.pick(-40, 60)));
         ASSERT_EQ(lz::raisePower(x, n, lz::nullProgress()), lz::literal::raisePower(x, n, lz::nullProgress()))
             << "seed " << seed << ": " << lz::toUtf8(x) << "^" << lz::toUtf8(n);
