@@ -46,15 +46,28 @@ task "Hex10^5000" "Hex10^5000" "obase=16; 10^5000"
 task "1+2+...+5000" "$chain" "$chain"
 
 # run_pair NAME HYPERFINE-MODE COMMAND PEER-COMMAND [NOTE]: prints one row, the
-# medians of the two commands, their ratio and the note.
+# medians of the two commands, their ratio and the note. The two are timed in
+# ROUNDS rounds (6 unless set) of up to 40 runs each, taking turns at going
+# first, and each median is taken over all its runs: a change of load on a
+# shared machine then weighs on both commands alike.
 run_pair() {
-  local name=$1 mode=$2 lzcmd=$3 peercmd=$4 note=${5:-}
-  hyperfine $mode --warmup 3 --min-runs ${MIN_RUNS:-15} --export-json "$work/r.json" \
-    "$lzcmd" "$peercmd" >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; return 1; }
-  python3 - "$work/r.json" "$name" "$note" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-a, b = r[0]["median"] * 1000, r[1]["median"] * 1000
-print(f"{sys.argv[2]:<22} {a:12.2f} {b:12.2f} {a / b:8.3f}  {sys.argv[3]}".rstrip())
+  local name=$1 mode=$2 lzcmd=$3 peercmd=$4 note=${5:-} round warmup=3
+  for round in $(seq "${ROUNDS:-6}"); do
+    local first=$lzcmd second=$peercmd order=lz-first
+    if [ $((round % 2)) -eq 0 ]; then first=$peercmd second=$lzcmd order=peer-first; fi
+    hyperfine $mode --warmup $warmup --min-runs 3 --max-runs 40 --export-json "$work/r$round.$order.json" \
+      "$first" "$second" >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; return 1; }
+    warmup=1
+  done
+  python3 - "$name" "$note" "$work"/r*.json <<'PY'
+import json, statistics, sys
+times = {"lz": [], "peer": []}
+for path in sys.argv[3:]:
+    order = ["lz", "peer"] if path.endswith("lz-first.json") else ["peer", "lz"]
+    for who, result in zip(order, json.load(open(path))["results"]):
+        times[who] += result["times"]
+a, b = (statistics.median(times[who]) * 1000 for who in ("lz", "peer"))
+print(f"{sys.argv[1]:<22} {a:12.2f} {b:12.2f} {a / b:8.3f}  {sys.argv[2]}".rstrip())
 PY
+  rm -f "$work"/r*.json
 }
