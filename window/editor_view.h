@@ -37,6 +37,10 @@ public:
     // A wheel turn anywhere over the window scrolls the lines.
     void takeWheel(QWheelEvent* event);
 
+    // An input method is composing text at the caret.
+    bool composing() const;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // 提示: the hint line should describe the caret's place.
     void hintRequested();
@@ -57,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void beep() override;
@@ -70,8 +75,13 @@ private:
     void placeCaretMark();
     void paintText(QPainter& painter, const DrawOp& op, qreal ascent);
     void typeText(const QString& text);
+    void typePendingCommit();
+    void finishComposition();
+    // Tells the input method that these answers may have changed.
+    void updateInputMethod(Qt::InputMethodQueries queries);
 
     WidgetSurface surface_;
+    const StateRecord* record_ = nullptr;
     QWidget* caretMark_ = nullptr;
     Services* services_ = nullptr;
     std::unique_ptr<Timer> blink_;
@@ -82,6 +92,7 @@ private:
     WheelSteps wheelSteps_;
     bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;
+    QString pendingCommit_;  // committed by the input method during an evaluation
 };
 
 }  // namespace lz
