@@ -52,7 +52,9 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     new CalculatorMenus(*this);
 }
 
-CalculatorWindow::~CalculatorWindow() = default;
+// The editor area works on state_ and progress_ until it is gone: it goes
+// first, as the focus it loses on the way may still make it redraw.
+CalculatorWindow::~CalculatorWindow() { delete editor_; }
 
 void CalculatorWindow::buildControls() {
     area_ = new QWidget(this);
