@@ -52,9 +52,9 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     new CalculatorMenus(*this);
 }
 
-// The editor area works on state_ and progress_ until it is gone: it goes
-// first, as the focus it loses on the way may still make it redraw.
-CalculatorWindow::~CalculatorWindow() { delete editor_; }
+// The editor area works on state_ and progress_, which go before it; the
+// focus it loses on the way out may still bring it input method events.
+CalculatorWindow::~CalculatorWindow() { editor_->detach(); }
 
 void CalculatorWindow::buildControls() {
     area_ = new QWidget(this);

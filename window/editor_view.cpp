@@ -70,12 +70,21 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
         state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
     EditorHost& host = *this;
     mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
-    connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
-    connect(&horizontalBar, &QScrollBar::valueChanged, this,
-            [this](int v) { editor_->horizontalScrolled(v); });
+    connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) {
+        if (editor_) editor_->verticalScrolled(v);
+    });
+    connect(&horizontalBar, &QScrollBar::valueChanged, this, [this](int v) {
+        if (editor_) editor_->horizontalScrolled(v);
+    });
     blink_ = services.createTimer(false, [this] { caretMark_->setVisible(!caretMark_->isVisible()); });
     if (hasFocus()) blink_->start(kBlinkMs);
     window()->installEventFilter(this);  // its moves, for the input method
+}
+
+void EditorView::detach() {
+    mouse_.reset();
+    editor_.reset();
+    record_ = nullptr;
 }
 
 void EditorView::paintEvent(QPaintEvent*) {

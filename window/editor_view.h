@@ -30,7 +30,10 @@ public:
     // scroll bars. Until then it paints only its background.
     void attach(CalculatorState& state, Services& services, const QString& soundFolder,
                 QScrollBar& verticalBar, QScrollBar& horizontalBar);
-    // The editor model; null before attach.
+    // The state goes away before the area: from here on it only paints its
+    // background, whatever events its teardown still brings.
+    void detach();
+    // The editor model; null before attach and after detach.
     Editor* editor() { return editor_.get(); }
     // The one-pixel caret mark.
     QWidget* caretMark() const { return caretMark_; }
