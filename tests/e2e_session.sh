@@ -92,12 +92,14 @@ _e2e_cleanup() {
   exit "$status"
 }
 
+_e2e_microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }  # the point is the locale's
+
 wait_for() {
   local seconds=$1
   shift
-  local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+  local deadline=$(($(_e2e_microseconds) + seconds * 1000000))
   until "$@"; do
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    [ "$(_e2e_microseconds)" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
