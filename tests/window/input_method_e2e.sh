@@ -16,6 +16,7 @@ if [ -z "${LZCALC_E2E_SESSION_BUS:-}" ]; then
   exec env LZCALC_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 
+# shellcheck source=tests/e2e_session.sh
 . "$here/../e2e_session.sh"
 e2e_start_session 1280x1024
 
@@ -92,9 +93,9 @@ _candidate_gone() { ! _candidate_shown; }
 # Types pinyin and checks the composition and the candidate window against
 # the caret mark seen before.
 compose_and_check() {  # WHEN PINYIN
-  local when=$1 pinyin=$2 x0 top0 bottom0 x top bottom wx wy left right cx cy height
+  local when=$1 pinyin=$2 top0 bottom0 x top bottom wx wy left right cx cy height
   find_caret
-  read -r x0 top0 bottom0 <<<"$caret"
+  read -r _ top0 bottom0 <<<"$caret"
   height=$((bottom0 - top0))
   xdotool type --delay 80 "$pinyin"
   if ! wait_for 20 _candidate_shown; then
@@ -142,7 +143,7 @@ compose_and_check "moved window" jia
 xdotool key Escape
 wait_for 20 _candidate_gone || e2e_check "Escape closes the candidate window" "closed" "open"
 
-e2e_end_program || true
+e2e_end_program TERM || true
 state=$(python3 "$here/read_state_file.py" "$E2E_WORK/计算器.设")
 field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])' "$state" "$1"; }
 line_of() { python3 -c 'import json,sys; print(json.loads(sys.argv[1])["lines"].get(sys.argv[2], ""))' "$state" "$1"; }
