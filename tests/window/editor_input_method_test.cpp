@@ -35,10 +35,7 @@ private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        makeWindow();
-        QVERIFY(showActive());
-        view()->setFocus();
-        QTRY_VERIFY(view()->hasFocus());
+        makeWindowWithFocusedEditor();
         record().replaceInput = 0;
     }
 
