@@ -10,7 +10,7 @@ struct ProgramPaths {
     QString translationFolder;  // ends with "/"; the program's own .qm files
     // The state file beside the executable when programFolder is elsewhere:
     // the lines a person kept there before the folder became read-only.
-    QString earlierStateFile;
+    QString earlierStateFile = {};
 
     QString stateFile() const;
 };

@@ -51,6 +51,11 @@ public:
     void verticalScrolled(int value);
     void horizontalScrolled(int value);
 
+    // Text an input method is composing at the caret: drawn and brought into
+    // view, never stored. An empty text ends the composition.
+    void setComposition(Composition composition);
+    const Composition& composition() const { return composition_; }
+
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
@@ -82,6 +87,7 @@ private:
     PowerProgress* progress_;
     bool evaluating_ = false;
     Picture picture_;
+    Composition composition_;
 };
 
 }  // namespace lz

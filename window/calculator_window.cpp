@@ -53,7 +53,9 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     new CalculatorMenus(*this);
 }
 
-CalculatorWindow::~CalculatorWindow() = default;
+// The editor area works on state_ and progress_, which go before it; the
+// focus it loses on the way out may still bring it input method events.
+CalculatorWindow::~CalculatorWindow() { editor_->detach(); }
 
 void CalculatorWindow::buildControls() {
     area_ = new QWidget(this);

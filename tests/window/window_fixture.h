@@ -38,6 +38,14 @@ protected:
         return QTest::qWaitForWindowActive(window_.get());
     }
 
+    // A new window, shown active, with the keyboard focus in the editor.
+    void makeWindowWithFocusedEditor() {
+        makeWindow();
+        QVERIFY(showActive());
+        window_->editor()->setFocus();
+        QTRY_VERIFY(window_->editor()->hasFocus());
+    }
+
     EditorView* view() const { return window_->editor(); }
     StateRecord& record() { return window_->state().record; }
     QString line(int n) { return QString::fromStdU16String(record().lines[static_cast<std::size_t>(n - 1)]); }
