@@ -54,9 +54,6 @@ public:
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
-    // An evaluation is running: its progress reports run window events, and
-    // nothing may change the record under it until it has written its result.
-    bool evaluating() const { return evaluating_; }
 
     // While set, the bars' notifications only store their values.
     bool suppressScrollEvents = false;
@@ -80,7 +77,6 @@ private:
     StateRecord& record_;
     EditorPorts ports_;
     PowerProgress* progress_;
-    bool evaluating_ = false;
     Picture picture_;
 };
 
