@@ -13,6 +13,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "model/progress_display.h"
@@ -28,7 +29,9 @@ class Timer;
 class ProgressDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit ProgressDialog(Services& services);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // now tells the time that paces the reports' event runs.
+    explicit ProgressDialog(Services& services, Clock now = std::chrono::steady_clock::now);
     ~ProgressDialog() override;
 
     // 设置: opens the window afresh when it is closed, then sets the caption
@@ -74,6 +77,7 @@ private:
     void restorePointer();
 
     Services& services_;
+    Clock now_;
     ProgressDisplay display_;
     QLabel* minimumLabel_;
     QLabel* valueLabel_;

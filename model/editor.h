@@ -59,9 +59,6 @@ public:
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
-    // An evaluation is running: its progress reports run window events, and
-    // nothing may change the record under it until it has written its result.
-    bool evaluating() const { return evaluating_; }
 
     // While set, the bars' notifications only store their values.
     bool suppressScrollEvents = false;
@@ -85,7 +82,6 @@ private:
     StateRecord& record_;
     EditorPorts ports_;
     PowerProgress* progress_;
-    bool evaluating_ = false;
     Picture picture_;
     Composition composition_;
 };

@@ -204,14 +204,14 @@ void InputPanel::窗口(const QString& key) {
 }
 
 void InputPanel::typeText(const QString& characters) {
-    if (typing_ || !calculator_.isEnabled()) return;
+    if (typing_ || !calculator_.state().acceptsInput()) return;
     Editor* editor = calculator_.editor()->editor();
     if (!editor) return;
     // The mouse must be free for a dialog the Enter key may open.
     releaseCapture();
     typing_ = true;
     for (const QChar c : characters) {
-        if (!calculator_.isEnabled()) break;
+        if (!calculator_.state().acceptsInput()) break;
         editor->keyPress(c.unicode());
     }
     typing_ = false;

@@ -5,17 +5,13 @@
 
 #include "dialogs/progress_dialog.h"
 #include "window/calculator_window.h"
-#include "window/editor_view.h"
 
 namespace lz {
 namespace {
 
 constexpr int kIdleCheckMs = 20;
 
-bool evaluating(CalculatorWindow& window) {
-    Editor* editor = window.editor() ? window.editor()->editor() : nullptr;
-    return editor != nullptr && editor->evaluating();
-}
+bool evaluating(CalculatorWindow& window) { return !window.state().acceptsInput(); }
 
 }  // namespace
 

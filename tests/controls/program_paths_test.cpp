@@ -10,22 +10,12 @@
 #include <sys/stat.h>
 
 #include "model/state_file.h"
+#include "state_file_helpers.h"
 
 namespace lz {
 namespace {
 
 const QString kStateName = QString::fromUtf8(kStateFileName);
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Points $XDG_DATA_HOME at a temporary folder for one test.
 class ProgramFolders : public ::testing::Test {

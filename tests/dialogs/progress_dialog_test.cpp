@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <thread>
+#include <chrono>
 
 #include "controls/flat_button.h"
 #include "dialogs/progress_dialog.h"
@@ -18,6 +18,7 @@ private:
     FakeServices services_;
     std::unique_ptr<ProgressDialog> dialog_;
     FakeTimer* clock_ = nullptr;
+    std::chrono::steady_clock::time_point now_{};  // the time the dialog reads
 
     void open(int minimum = 1, int maximum = 25) {
         dialog_->设置(QStringLiteral("计算乘方中........"), minimum, maximum, true);
@@ -25,12 +26,13 @@ private:
     }
     QString label(int index) const { return dialog_->timeLabel(index)->text(); }
     void clickStop() { QTest::mouseClick(dialog_->stopButton(), Qt::LeftButton, {}, QPoint(5, 5)); }
-    static void waitPastPumpInterval() { std::this_thread::sleep_for(ProgressDialog::pumpInterval + std::chrono::milliseconds(5)); }
+    void advance(std::chrono::milliseconds time) { now_ += time; }
+    void waitPastPumpInterval() { advance(ProgressDialog::pumpInterval); }
 
 private slots:
     void init() {
         services_ = FakeServices();
-        dialog_ = std::make_unique<ProgressDialog>(services_);
+        dialog_ = std::make_unique<ProgressDialog>(services_, [this] { return now_; });
         clock_ = services_.timers.back();
     }
     void cleanup() { dialog_.reset(); }
@@ -68,10 +70,11 @@ private slots:
         QCOMPARE(label(0), QStringLiteral("已完成 4%"));
         QCOMPARE(dialog_->progressBar()->width(), 10);  // 156 twips
         // Within the budget the labels wait for the next pump.
+        advance(ProgressDialog::pumpInterval - std::chrono::milliseconds(1));
         QVERIFY(!dialog_->过程(3));
         QCOMPARE(services_.processEventsCalls, 1);
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
-        waitPastPumpInterval();
+        advance(std::chrono::milliseconds(1));
         QVERIFY(!dialog_->过程(13));
         QCOMPARE(services_.processEventsCalls, 2);
         QCOMPARE(label(0), QStringLiteral("已完成 50%"));

@@ -166,10 +166,10 @@ private slots:
 
     void nothingReachesTheEditorWhileItEvaluates() {
         InputPanel* panel = open(0);
-        window_->setEnabled(false);  // as during an evaluation
+        window_->state().setEvaluating(true);
         panel->typeText(QStringLiteral("12"));
         QCOMPARE(line(1), QString());
-        window_->setEnabled(true);
+        window_->state().setEvaluating(false);
         click(panel->keypadKey(4));
         QCOMPARE(line(1), QStringLiteral("4"));
     }
