@@ -9,6 +9,7 @@
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
 #include "panel/panel_opener.h"
+#include "window/accessibility.h"
 #include "window/calculator_window.h"
 #include "window/power_progress_qt.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     lz::integrateWithDesktop(app);
+    lz::installAccessibility();
 
     // Installed before the window loads: a signal that arrives while a start-up
     // message box is open ends the program before the window is shown.

@@ -46,6 +46,8 @@ public:
 
     void 显示();
     void 处理光标显示位置();
+    // Scrolls as 处理光标显示位置 does, for any line and column.
+    void scrollIntoView(int line, int column);
     void 计算最大垂直滚动条();
     // Change and scroll notifications of the bars.
     void verticalScrolled(int value);

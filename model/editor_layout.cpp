@@ -160,11 +160,15 @@ int scrollOffset(const StateRecord& record) {
 }
 
 int caretOffset(const StateRecord& record, const EditorSurface& surface) {
-    const auto& line = lineAt(record, record.caretLine);
+    return textWidthBefore(record, surface, record.caretLine, record.caretColumn);
+}
+
+int textWidthBefore(const StateRecord& record, const EditorSurface& surface, int line, int column) {
+    const auto& text = lineAt(record, line);
     const auto before = static_cast<std::size_t>(
-        std::clamp<long long>(record.caretColumn - 1LL, 0, static_cast<long long>(line.size())));
+        std::clamp<long long>(column - 1LL, 0, static_cast<long long>(text.size())));
     std::vector<int> widths;
-    surface.prefixWidths(std::u16string_view(line).substr(0, before), widths);
+    surface.prefixWidths(std::u16string_view(text).substr(0, before), widths);
     return widths.back();
 }
 

@@ -24,16 +24,18 @@ void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
     bar.setValue(value);
 }
 
-void Editor::处理光标显示位置() {
+void Editor::处理光标显示位置() { scrollIntoView(record_.caretLine, record_.caretColumn); }
+
+void Editor::scrollIntoView(int line, int column) {
     const EditorMetrics m = metrics();
     SuppressScrollEvents suppress(suppressScrollEvents);
-    if (record_.caretLine < record_.topLine) {
-        setBar(ports_.verticalBar, record_.caretLine, false);
+    if (line < record_.topLine) {
+        setBar(ports_.verticalBar, line, false);
     }
-    if (record_.caretLine > lastShownLine(m, record_.topLine)) {
-        setBar(ports_.verticalBar, record_.caretLine - m.visibleLines + 1, true);
+    if (line > lastShownLine(m, record_.topLine)) {
+        setBar(ports_.verticalBar, line - m.visibleLines + 1, true);
     }
-    const int x = caretOffset(record_, ports_.surface);
+    const int x = textWidthBefore(record_, ports_.surface, line, column);
     const int scrolled = scrollOffset(record_);
     if (x < scrolled) {
         setBar(ports_.horizontalBar, x / 5, true);

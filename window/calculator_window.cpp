@@ -16,6 +16,7 @@
 #include "model/hint_line.h"
 #include "model/state_defaults.h"
 #include "window/about_window.h"
+#include "window/accessibility.h"
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
@@ -48,6 +49,7 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("计算器"));
     buildControls();
+    describeCalculatorWindow(*this);
     loadStep();
     new CalculatorMenus(*this);
 }
