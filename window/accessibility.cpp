@@ -1,5 +1,6 @@
 #include "window/accessibility.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -16,9 +17,29 @@
 namespace lz {
 namespace {
 
+// The program's own windows made straight from QWidget (the input panel, the
+// progress window) are windows to a screen reader, not unnamed fillers.
+bool isPlainWindow(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QMetaObject* type = object ? object->metaObject() : nullptr;
+    return widget && widget->isWindow() && type->superClass() == &QWidget::staticMetaObject &&
+           QByteArray(type->className()).startsWith("lz::");
+}
+
+// Plain frames (the input panel's pages) group controls: panes, where Qt
+// would call them frames, which a screen reader takes for windows.
+bool isGroupingFrame(QObject* object) {
+    if (!qobject_cast<QFrame*>(object)) return false;
+    const QMetaObject* type = object->metaObject();
+    return type == &QFrame::staticMetaObject ||
+           (type->superClass() == &QFrame::staticMetaObject && QByteArray(type->className()).startsWith("lz::"));
+}
+
 QAccessibleInterface* programInterface(const QString&, QObject* object) {
     if (auto* view = qobject_cast<EditorView*>(object)) return new EditorAccessible(view);
     if (auto* button = qobject_cast<FlatButton*>(object)) return new FlatButtonAccessible(button);
+    if (isPlainWindow(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (isGroupingFrame(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     if (object && object->isWidgetType()) return progressBarAccessible(object);
     return nullptr;
 }

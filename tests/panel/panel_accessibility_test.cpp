@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "panel/settings_page.h"
 #include "panel/settings_pages.h"
 #include "window/accessibility.h"
+#include "window/calculator_menus.h"
 #include "window_fixture.h"
 
 namespace lz {
@@ -102,10 +104,15 @@ private slots:
         QTRY_COMPARE(panel_->currentPage(), 0);
         QVERIFY(accessible(panel_->pageButton(0))->state().checked);
         QCOMPARE(accessible(panel_->page(0))->text(QAccessible::Name), QStringLiteral("标准"));
+        QCOMPARE(accessible(panel_->page(0))->role(), QAccessible::Pane);  // not a frame, which reads as a window
+        QCOMPARE(accessible(panel_->page(3))->role(), QAccessible::Pane);
         QCOMPARE(accessible(panel_->page(4))->text(QAccessible::Name), QStringLiteral("自定函数"));
     }
 
     void listsBoxesAndBarsAreLabelled() {
+        QCOMPARE(accessible(panel_)->role(), QAccessible::Window);  // not an unnamed filler
+        QCOMPARE(accessible(panel_)->text(QAccessible::Name), QStringLiteral("输入"));
+        QCOMPARE(accessible(window_->findChild<CalculatorMenus*>()->editMenu())->role(), QAccessible::PopupMenu);
         QCOMPARE(accessible(panel_->unitList())->text(QAccessible::Name), QStringLiteral("计量单位表"));
         const SettingsPageView& settings = *panel_->settingsPages().settingsView();
         // The combo box's name is its current item; its label comes as a relation.

@@ -71,10 +71,13 @@ def tree(node, depth=0, out=None):
     out = [] if out is None else out
     out.append(f"{'  ' * depth}{node.getRoleName()} \"{node.name}\" [{states(node)}]"
                + (f" ({node.description})" if node.description else ""))
-    for i in range(node.childCount):
+    shown = node.childCount if node.getRole() != pyatspi.ROLE_LIST else min(node.childCount, 2)
+    for i in range(shown):
         child = node[i]
         if child is not None:
             tree(child, depth + 1, out)
+    if shown < node.childCount:
+        out.append(f"{'  ' * (depth + 1)}... {node.childCount - shown} more")
     return out
 
 
@@ -116,26 +119,38 @@ def main():
     print(f"ok   editor found; line at the caret: {line_at_caret(editor)!r}")
 
     subprocess.run(["xdotool", "type", "--delay", "50", "1+2"], check=True)
-    wait_for("1+2 on the line at the caret", lambda: line_at_caret(editor).startswith("1+2"))
-    start = text_of(editor).index("1+2")
+    # Input replacement, on by default, writes the plus sign full width.
+    typed = wait_for("1+2 on the line at the caret", lambda: next(
+        (t for t in ("1+2", "1＋2") if line_at_caret(editor).startswith(t)), None))
+    start = text_of(editor).index(typed)
     events.clear()
     key("Return")
-    caret_after = start + len("1+2=3\n")
+    caret_after = start + len(typed) + len("=3\n")
     wait_for("a caret event at the new line", lambda: any(
         t == "object:text-caret-moved" and s == editor and d == caret_after for t, s, d, _ in events))
     inserts = [(d, a) for t, s, d, a in events if t.startswith("object:text-changed:insert") and s == editor]
     if inserts != [(start + 3, "=3")]:
         raise SystemExit(f"FAIL: after Return the inserts were {inserts}, not one \"=3\" at {start + 3}")
     print("ok   Return: one insert \"=3\", then the caret moved to the next line")
-    print("     events:", [(t, d, a) for t, _, d, a in events])
+    print("     the editor's events:", [(t, d, a) for t, s, d, a in events if s == editor])
 
     window = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and "计算器" in n.name)
     print("--- the calculator window")
     print("\n".join(tree(window)))
 
-    key("F12")
-    panel = wait_for("the input panel 输入", lambda: find(
-        app, lambda n: n.name == "输入" and n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)))
+    # F12 is pressed again now and then until the panel shows: a key that
+    # comes while the window is busy is not lost, but one that comes before
+    # the window takes keys is.
+    last_f12 = [0.0]
+
+    def panel_shown():
+        if time.monotonic() - last_f12[0] > 3:
+            key("F12")
+            last_f12[0] = time.monotonic()
+        return find(app, lambda n: n.name == "输入" and n.getRole() in (
+            pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG))
+
+    panel = wait_for("the input panel 输入 after F12", panel_shown)
     plus = wait_for("the keypad key named 加", lambda: find(
         panel, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "加"))
     if not plus.getState().contains(pyatspi.STATE_SHOWING):

@@ -20,7 +20,9 @@ fi
 
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "missing $launcher (tools/install-deps installs at-spi2-core)"; exit 1; }
-python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi (tools/install-deps installs python3-pyatspi)"; exit 1; }
+# Debian's pyatspi belongs to the system's Python, whatever else is on PATH.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi (tools/install-deps installs python3-pyatspi)"; exit 1; }
 
 e2e_start_session 1280x1024
 e2e_background "$launcher" --launch-immediately
@@ -35,6 +37,6 @@ calculator=$(e2e_window '计算器')
 e2e_activate "$calculator"
 
 status=0
-python3 "$here/screen_reader_check.py" || status=$?
+"$python" "$here/screen_reader_check.py" || status=$?
 e2e_check "the screen reader's checks" 0 "$status"
 e2e_finish
