@@ -9,13 +9,6 @@
 namespace lz {
 namespace {
 
-// At most length characters, without parting a surrogate pair.
-std::u16string_view cutTo(std::u16string_view text, std::size_t length) {
-    if (text.size() <= length) return text;
-    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-    return text.substr(0, length);
-}
-
 // Puts text in at the caret exactly there: the caret's line is parted at the
 // caret, the text's lines go between, and the caret ends after the text.
 // Lines pushed past line 1000 are lost; every line is held to the paste's
@@ -71,12 +64,7 @@ void TextAccess::select(int start, int end) {
     end = std::clamp(end, 0, documentLength(record_));
     if (start == end) return unselect();
     state_.snapshotForUndo();
-    const TextPoint from = documentPoint(record_, start);
-    const TextPoint to = documentPoint(record_, end);
-    record_.selStartLine = from.line;
-    record_.selStartColumn = from.column;
-    record_.selEndLine = to.line;
-    record_.selEndColumn = to.column;
+    const TextPoint to = selectOffsets(start, end);
     record_.caretLine = to.line;
     record_.caretColumn = to.column;
     finish();
@@ -91,12 +79,7 @@ void TextAccess::unselect() {
 void TextAccess::replace(int start, int end, std::u16string_view text) {
     if (start > end) std::swap(start, end);
     state_.snapshotForUndo();
-    const TextPoint from = documentPoint(record_, start);
-    const TextPoint to = documentPoint(record_, end);
-    record_.selStartLine = from.line;
-    record_.selStartColumn = from.column;
-    record_.selEndLine = to.line;
-    record_.selEndColumn = to.column;
+    selectOffsets(start, end);
     editor_.清除选取();
     insertAtCaret(record_, text);
     editor_.计算最大垂直滚动条();
@@ -109,6 +92,16 @@ void TextAccess::scrollTo(int start, int end) {
     editor_.scrollIntoView(to.line, to.column);
     editor_.scrollIntoView(from.line, from.column);
     editor_.显示();
+}
+
+TextPoint TextAccess::selectOffsets(int start, int end) {
+    const TextPoint from = documentPoint(record_, start);
+    const TextPoint to = documentPoint(record_, end);
+    record_.selStartLine = from.line;
+    record_.selStartColumn = from.column;
+    record_.selEndLine = to.line;
+    record_.selEndColumn = to.column;
+    return to;
 }
 
 void TextAccess::finish() {

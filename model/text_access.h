@@ -7,6 +7,7 @@
 
 #include "model/calculator_state.h"
 #include "model/editor.h"
+#include "model/text_geometry.h"
 
 namespace lz {
 
@@ -28,6 +29,8 @@ public:
     void scrollTo(int start, int end);
 
 private:
+    // The record's selection from start up to end; returns the end's place.
+    TextPoint selectOffsets(int start, int end);
     void finish();
 
     CalculatorState& state_;
