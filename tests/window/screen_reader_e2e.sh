@@ -16,6 +16,7 @@ if [ -z "${LZCALC_E2E_PRIVATE_BUS:-}" ]; then
   exec env LZCALC_E2E_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
 fi
 
+# shellcheck source=tests/e2e_session.sh
 . "$here/../e2e_session.sh"
 
 launcher=/usr/libexec/at-spi-bus-launcher
