@@ -9,7 +9,7 @@ struct ProgramPaths {
     QString soundFolder;    // ends with "/"
     // The state file beside the executable when programFolder is elsewhere:
     // the lines a person kept there before the folder became read-only.
-    QString earlierStateFile;
+    QString earlierStateFile = {};
 
     QString stateFile() const;
 };

@@ -38,7 +38,7 @@ TEST_F(StateStorage, FirstStartWritesTheDefaultsAndReadsThemBack) {
     const StateLoadResult result = loadStateFile(path, defaults, record);
     EXPECT_EQ(result.status, StateLoadStatus::Created);
     EXPECT_TRUE(result.created.saved);
-    EXPECT_EQ(QFileInfo(path).size(), 2872);
+    EXPECT_EQ(readAll(path), imageOf(defaults));
     EXPECT_EQ(record, defaults);
 }
 
@@ -54,7 +54,7 @@ TEST_F(StateStorage, SavedRecordLoadsBack) {
 TEST_F(StateStorage, ShorterRecordReplacesALongerFileWhole) {
     writeAll(path, imageOf(sample()) + QByteArray(700, 'x'));
     ASSERT_TRUE(saveStateFile(path, defaults).saved);
-    EXPECT_EQ(QFileInfo(path).size(), 2872);
+    EXPECT_EQ(readAll(path), imageOf(defaults));
     StateRecord record;
     EXPECT_EQ(loadStateFile(path, StateRecord{}, record).status, StateLoadStatus::Read);
     EXPECT_EQ(record, defaults);

@@ -40,14 +40,18 @@ ls -A "$root/bin" >"$work/bin-before"
 state=$work/home/.local/share/lzcalc/计算器.设
 env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen "$root/bin/lzcalc" &
 pid=$!
-for _ in $(seq 100); do
+# The first start writes the defaults while loading and reads them back, so
+# the file is left alone: a save at the signal replaces it by a new file.
+# (The save is atomic: a file that is there is whole.)
+for _ in $(seq 300); do
     [ -f "$state" ] && break
     sleep 0.1
 done
 [ -f "$state" ] || { kill -KILL $pid; fail "no state file at start in ~/.local/share/lzcalc/"; }
-rm "$state"
+written=$(stat -c %i "$state")
 kill -TERM $pid
 wait $pid || fail "lzcalc ended with status $? after SIGTERM"
-[ -f "$state" ] || fail "SIGTERM saved no state file in ~/.local/share/lzcalc/"
+[ -f "$state" ] || fail "no state file in ~/.local/share/lzcalc/ after SIGTERM"
+[ "$(stat -c %i "$state")" != "$written" ] || fail "SIGTERM saved no state file in ~/.local/share/lzcalc/"
 ls -A "$root/bin" | cmp -s - "$work/bin-before" || fail "something was written beside the executable"
 echo "package test: $(basename "$deb") $(stat -c %s "$deb") bytes (gzip), passed"

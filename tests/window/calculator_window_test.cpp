@@ -13,6 +13,7 @@
 #include "fake_services.h"
 #include "model/state_defaults.h"
 #include "model/state_file.h"
+#include "tests/model/default_state_image.h"
 #include "window/about_window.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -69,7 +70,7 @@ private slots:
     void firstStartWritesDefaultFileAndCloseRewritesIt() {
         {
             CalculatorWindow window(services_, paths());
-            QCOMPARE(QFileInfo(stateFile()).size(), 2872);
+            QCOMPARE(QFileInfo(stateFile()).size(), defaultStateImageSize());
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("岚舟_计算器   1.0.0 版  ")));
             QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             const StateRecord& r = window.state().record;
@@ -86,7 +87,7 @@ private slots:
             QFile::remove(stateFile());
             window.close();
         }
-        QCOMPARE(QFileInfo(stateFile()).size(), 2872);
+        QCOMPARE(QFileInfo(stateFile()).size(), defaultStateImageSize());
         QVERIFY(services_.messages.empty());
         const StateRecord saved = readFile();
         QCOMPARE(saved.fontName, std::u16string(u"宋体"));

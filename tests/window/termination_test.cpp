@@ -9,6 +9,8 @@
 #include <csignal>
 #include <sys/stat.h>
 
+#include "tests/model/default_state_image.h"
+
 namespace lz {
 
 class TerminationTest : public QObject {
@@ -42,14 +44,14 @@ private slots:
         // The first start writes the defaults while loading; the signal
         // handlers are in place before that. The file is left alone, since the
         // load reads it back: a save at the signal replaces it by a new file.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(stateFile).size() == 2872, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(stateFile).size() == defaultStateImageSize(), 20000);
         const ino_t written = inodeOf(stateFile);
 
         ::kill(static_cast<pid_t>(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(QFileInfo(stateFile).size(), 2872);
+        QCOMPARE(QFileInfo(stateFile).size(), defaultStateImageSize());
         QVERIFY(inodeOf(stateFile) != written);
     }
 
