@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -28,7 +29,8 @@ constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kB
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(Services& services) : QWidget(nullptr), services_(services) {
+ProgressDialog::ProgressDialog(Services& services, QWidget* keyboardWindow)
+    : QWidget(nullptr), services_(services), keyboardWindow_(keyboardWindow) {
     setObjectName(QStringLiteral("Jdzs"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
@@ -81,6 +83,7 @@ ProgressDialog::ProgressDialog(Services& services) : QWidget(nullptr), services_
     connect(stopButton_, &FlatButton::clicked, this, &ProgressDialog::askToStop);
 
     clock_ = services_.createTimer(false, [this] { tick(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ProgressDialog::focusWindowChanged);
     // Loading makes it topmost; flags change only while it is hidden.
     services_.keepOnTop(this, true);
     showAll();
@@ -93,7 +96,9 @@ bool ProgressDialog::clockRunning() const { return clock_->isActive(); }
 void ProgressDialog::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
-        activeBefore_ = QApplication::activeWindow();
+        returnTo_ = keyboardWindow_ ? keyboardWindow_.data() : QApplication::activeWindow();
+        activationLeft_ = false;
+        lastFocus_ = QGuiApplication::focusWindow();
         shownInThisOpening_ = false;
         pumpedInThisOpening_ = false;
         clock_->stop();
@@ -151,9 +156,28 @@ void ProgressDialog::closeDialog() {
     clock_->stop();
     restorePointer();
     hide();
-    if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
-        activeBefore_->isVisible())
-        activeBefore_->activateWindow();
+    // Whatever the window manager did with this window, the keyboard goes back.
+    giveKeyboardBack();
+}
+
+void ProgressDialog::focusWindowChanged(QWindow* focus) {
+    if (open_) {
+        // A window of the program that closes (the stop question) takes the
+        // activation with it; that is no move to another program.
+        activationLeft_ = !focus && lastFocus_ && lastFocus_->isVisible();
+        lastFocus_ = focus;
+        return;
+    }
+    // Qt asks for the activation of a modal window once it is mapped, and takes
+    // its own request as done; after a short run that happens when the window
+    // is hidden already, and the keys would go to it.
+    if (focus && focus == windowHandle()) giveKeyboardBack();
+}
+
+void ProgressDialog::giveKeyboardBack() {
+    if (activationLeft_ || !returnTo_ || returnTo_ == this || !returnTo_->isVisible() || returnTo_->isMinimized())
+        return;
+    returnTo_->activateWindow();
 }
 
 void ProgressDialog::forceStop() {

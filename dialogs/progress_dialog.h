@@ -7,7 +7,9 @@
 //
 // The window has no parent, so that the disabled calculator window does not
 // disable its button, and is application-modal, so that nothing else of the
-// program takes input while a run reports to it.
+// program takes input while a run reports to it. When a run ends the keyboard
+// goes back to the window that had it (or the one given), unless the user
+// went to another program meanwhile.
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +20,7 @@
 #include "model/progress_display.h"
 
 class QLabel;
+class QWindow;
 
 namespace lz {
 
@@ -28,7 +31,9 @@ class Timer;
 class ProgressDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit ProgressDialog(Services& services);
+    // keyboardWindow gets the activation back at the end of every run; without
+    // it, the window that was active when the run began.
+    explicit ProgressDialog(Services& services, QWidget* keyboardWindow = nullptr);
     ~ProgressDialog() override;
 
     // 设置: opens the window afresh when it is closed, then sets the caption
@@ -72,6 +77,8 @@ private:
     void showClock();
     void pointerShape();
     void restorePointer();
+    void focusWindowChanged(QWindow* focus);
+    void giveKeyboardBack();
 
     Services& services_;
     ProgressDisplay display_;
@@ -90,8 +97,13 @@ private:
     bool pointerPushed_ = false;
     Qt::CursorShape busyShape_ = Qt::WaitCursor;
     std::chrono::steady_clock::time_point lastPump_;
-    // The window that had the keyboard before the run; it gets it back.
-    QPointer<QWidget> activeBefore_;
+    QPointer<QWidget> keyboardWindow_;
+    // The window that gets the keyboard back when the run ends.
+    QPointer<QWidget> returnTo_;
+    // During the run the activation left a window that stays on screen: the
+    // user went to another program, and the end of the run leaves them there.
+    bool activationLeft_ = false;
+    QPointer<QWindow> lastFocus_;
 };
 
 }  // namespace lz
