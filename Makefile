@@ -38,20 +38,23 @@ package: deps
 	cp $(PACKAGE_DIR)/lzcalc_*.deb .
 
 # Every test, headless: an optimised build with assertions, then the engine
-# and model under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and model under AddressSanitizer and UndefinedBehaviorSanitizer. CI runs
+# this, so a compiler warning in our sources fails both builds (Qt's, ICU's
+# and GoogleTest's headers are system headers, which the compiler leaves out).
 test: deps
 	$(MAKE) test-main
 	$(MAKE) test-asan
 
 test-main:
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DLZCALC_BENCH=OFF
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DLZCALC_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
 test-asan:
 	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DLZCALC_SANITIZE=ON -DLZCALC_GUI=OFF -DLZCALC_BENCH=OFF
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DLZCALC_SANITIZE=ON -DLZCALC_GUI=OFF -DLZCALC_BENCH=OFF \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)

@@ -92,12 +92,14 @@ _e2e_cleanup() {
   exit "$status"
 }
 
+_e2e_microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }  # the point is the locale's
+
 wait_for() {
   local seconds=$1
   shift
-  local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+  local deadline=$(($(_e2e_microseconds) + seconds * 1000000))
   until "$@"; do
-    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    [ "$(_e2e_microseconds)" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
@@ -150,7 +152,8 @@ e2e_start_session() {
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
   _e2e_pids+=($!)
   wait_for 30 test -s "$E2E_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(cat "$E2E_WORK/display")"
+  DISPLAY=":$(cat "$E2E_WORK/display")"
+  export DISPLAY
 
   # The user's own openbox settings stay out of the checks.
   XDG_CONFIG_HOME="$E2E_WORK/config" openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &

@@ -76,7 +76,7 @@ TEST_F(ProgramFolders, ReadOnlyExecutableFolderUsesTheUserDataFolder) {
     const bool writable = QFileInfo(dir.path()).isWritable();
     const lz::ProgramPaths paths = findProgramPaths(dir.path());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (writable) GTEST_SKIP() << "running as a user who can write anywhere";
+    if (writable) GTEST_SKIP() << "root writes anywhere: ctest runs this case as an ordinary user";
     EXPECT_EQ(paths.programFolder, dataFolder());
     EXPECT_EQ(paths.earlierStateFile, dir.path() + u'/' + kStateName);
 }

@@ -5,6 +5,7 @@
 # the state file written at the end. Usage: panel_e2e.sh LZCALC_PROGRAM
 set -euo pipefail
 program=$1
+# shellcheck source=tests/e2e_session.sh
 . "$(dirname "$0")/../e2e_session.sh"
 
 e2e_start_session 1280x1024

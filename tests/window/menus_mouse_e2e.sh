@@ -9,6 +9,7 @@ set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e_session.sh
 . "$here/../e2e_session.sh"
 for tool in xclip python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps installs it)"; exit 1; }
