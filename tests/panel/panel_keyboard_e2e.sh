@@ -8,23 +8,10 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e_session.sh"
+. "$here/../e2e_calculator.sh"
 
-e2e_start_session 1280x1024
-e2e_start_program "$program"
-calculator=$(e2e_window '计算器')
-e2e_activate "$calculator"
-
-typed() { xdotool type --delay 60 "$1"; }
-copied() {
-  xdotool key --delay 60 ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null || true
-}
-key_arrives() {
-  typed x
-  [ -n "$(copied)" ]
-}
-wait_for 20 key_arrives || { echo "the editor takes no keys"; exit 1; }
-xdotool key ctrl+a BackSpace
+e2e_calculator_ready "$program"
+calculator=$CALCULATOR
 
 open_panel() {
   xdotool key F12

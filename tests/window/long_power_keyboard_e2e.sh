@@ -8,28 +8,13 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e_session.sh"
+. "$here/../e2e_calculator.sh"
 
 rounds=20
 power='2＾100=1267650600228229401496703205376'
 sum='1＋1=2'
 
-e2e_start_session 1280x1024
-e2e_start_program "$program"
-window=$(e2e_window '计算器')
-e2e_activate "$window"
-
-typed() { xdotool type --delay 40 "$1"; }
-document() {
-  xdotool key --delay 40 ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null || true
-}
-# The editor takes the keyboard just after the window shows.
-key_arrives() {
-  typed x
-  [ -n "$(document)" ]
-}
-wait_for 20 key_arrives || { echo "the editor takes no keys"; exit 1; }
-xdotool key ctrl+a BackSpace
+e2e_calculator_ready "$program"
 
 for _ in $(seq "$rounds"); do
   typed '2^100'
@@ -42,7 +27,7 @@ for _ in $(seq "$rounds"); do
 done
 
 # Every key typed has been handled once the whole text can be copied.
-all_rounds_typed() { [ "$(document | grep -c "^$sum\$")" -eq "$rounds" ]; }
+all_rounds_typed() { [ "$(copied | grep -c "^$sum\$")" -eq "$rounds" ]; }
 wait_for 20 all_rounds_typed || true
 
 status=0
