@@ -35,7 +35,8 @@ ProgressDialog::ProgressDialog(Services& services, QWidget* keyboardWindow)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // It takes no keys, so it leaves the keyboard where it was.
+    // It takes no keys: the window manager leaves the keyboard where it is when
+    // the window maps.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(4005), twipsToPixels(1635));
     setCursor(Qt::ArrowCursor);

@@ -33,6 +33,8 @@ constexpr int kUnitListLeftTwips = 60;
 constexpr int kUnitListTopTwips = 240;
 constexpr int kUnitListWidthTwips = 2955;
 constexpr int kUnitListHeightTwips = 2220;
+// Pages from the settings page on have text boxes; the earlier ones take no typing.
+constexpr int kSettingsPage = 3;
 
 QFrame* pageFrame(QWidget* parent, int heightTwips) {
     auto* frame = new QFrame(parent);
@@ -320,7 +322,7 @@ void InputPanel::hideEvent(QHideEvent* event) {
 // keyboard back; on pages 0 to 2 the activation is handed on each time.
 void InputPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page_ >= 0 && page_ <= 2)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page_ >= 0 && page_ < kSettingsPage)
         giveKeyboardBack();
 }
 
