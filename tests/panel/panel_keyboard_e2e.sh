@@ -7,7 +7,9 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e_session.sh
 . "$here/../e2e_session.sh"
+# shellcheck source=tests/e2e_calculator.sh
 . "$here/../e2e_calculator.sh"
 
 e2e_calculator_ready "$program"
