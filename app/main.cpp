@@ -5,6 +5,7 @@
 
 #include "controls/chinese_fonts.h"
 #include "controls/desktop_integration.h"
+#include "controls/display_platform.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
@@ -13,9 +14,13 @@
 #include "window/power_progress_qt.h"
 
 int main(int argc, char* argv[]) {
+    // Both are read while the application object is made.
+    lz::chooseDisplayPlatform();
+    lz::useChineseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
-    lz::integrateWithDesktop(app);
+    const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
+    lz::integrateWithDesktop(app, paths.translationFolder);
 
     // Installed before the window loads: a signal that arrives while a start-up
     // message box is open ends the program before the window is shown.
@@ -34,8 +39,7 @@ int main(int argc, char* argv[]) {
 
     lz::registerChineseFontSubstitutes();
     lz::QtServices services;
-    lz::CalculatorWindow calculator(services,
-                                    lz::findProgramPaths(QApplication::applicationDirPath()));
+    lz::CalculatorWindow calculator(services, paths);
     if (terminated) return 0;
     window = &calculator;
     lz::attachInputPanel(calculator, services);

@@ -1,6 +1,8 @@
 // lzcalc-eval: evaluates expressions from the command line or standard input.
 #include <unistd.h>
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,26 +31,41 @@ int usageError(const std::string& message) {
     return kUsageError;
 }
 
+// The name list of the formulas, built once for every line; when it cannot
+// be built, each line is evaluated on its own and reports why.
+std::optional<lz::NameList> nameListOf(const lz::FormulaStore& formulas) {
+    try {
+        return lz::NameList(formulas);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 class Evaluator {
 public:
     Evaluator(const Options& options, const lz::FormulaStore& formulas, lz::cli::OutputBuffer& out)
-        : options_(options), formulas_(formulas), out_(out), progress_(isatty(STDERR_FILENO) == 1) {}
+        : options_(options),
+          formulas_(formulas),
+          names_(nameListOf(formulas)),
+          out_(out),
+          progress_(isatty(STDERR_FILENO) == 1) {}
 
     void run(std::string_view line) {
         // Blanks at both ends are trimmed, as the calculator window does.
-        const std::u16string text = lz::fromUtf8(line);
-        const std::u16string value =
-            lz::evaluateExpression(lz::trimBlanks(text), formulas_, progress_);
-        if (lz::isErrorText(value)) anyError_ = true;
-        const std::string result = lz::toUtf8(value);
+        std::string result;
+        {
+            const std::u16string text = lz::fromUtf8(line);
+            const std::u16string_view expression = lz::trimBlanks(text);
+            const std::u16string value =
+                names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
+                       : lz::evaluateExpression(expression, formulas_, progress_);
+            if (lz::isErrorText(value)) anyError_ = true;
+            result = lz::toUtf8(value);
+        }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
-            out_.write(lz::cli::jsonString(result));
-            out_.write("\n");
+            out_.writeLine(lz::cli::jsonString(result));
         } else {
-            for (const auto& text : lz::cli::resultLines(result)) {
-                out_.write(text);
-                out_.write("\n");
-            }
+            for (const auto text : lz::cli::resultLines(result)) out_.writeLine(text);
         }
     }
 
@@ -57,6 +74,7 @@ public:
 private:
     const Options& options_;
     const lz::FormulaStore& formulas_;
+    const std::optional<lz::NameList> names_;
     lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
     bool anyError_ = false;

@@ -1,19 +1,19 @@
 #include "cli/result_lines.h"
 
+#include <algorithm>
+
 namespace lz::cli {
 
-std::vector<std::string> resultLines(std::string_view utf8) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        char c = utf8[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
+std::vector<std::string_view> resultLines(std::string_view utf8) {
+    std::vector<std::string_view> lines;
+    for (;;) {
+        // Two searches for one character each run far faster than one for either.
+        const std::size_t end = std::min(utf8.find('\r'), utf8.find('\n'));
+        lines.push_back(utf8.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        const bool crlf = utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n';
+        utf8.remove_prefix(end + (crlf ? 2 : 1));
     }
-    return lines;
 }
 
 }  // namespace lz::cli

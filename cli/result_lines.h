@@ -7,6 +7,7 @@
 
 namespace lz::cli {
 
-std::vector<std::string> resultLines(std::string_view utf8);
+// The lines of utf8, as views into it.
+std::vector<std::string_view> resultLines(std::string_view utf8);
 
 }  // namespace lz::cli

@@ -55,6 +55,13 @@ void OutputBuffer::write(std::string_view text) {
     if (pending_.size() >= kBlock) flush();
 }
 
+void OutputBuffer::writeLine(std::string_view text) {
+    pending_.reserve(pending_.size() + text.size() + 1);
+    pending_.append(text);
+    pending_ += '\n';
+    if (pending_.size() >= kBlock) flush();
+}
+
 bool OutputBuffer::flush() {
     const bool written = writeAll(fd_, pending_);
     pending_.clear();

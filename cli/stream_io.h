@@ -37,6 +37,9 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void write(std::string_view text);
+    // text and "\n", the room for both made at once: a long result does not
+    // grow the buffer twice.
+    void writeLine(std::string_view text);
     // False when the descriptor refused the bytes (a closed pipe, a full disk).
     bool flush();
 

@@ -1,7 +1,8 @@
 #pragma once
 // What makes the program one of the desktop's applications: Qt's own texts
-// (dialog and message box buttons) in Chinese, the application icon, and the
-// desktop entry's name, by which task bars match the window to the entry.
+// (dialog and message box buttons, the file dialogs' sizes and dates) in
+// Chinese, the application icon, and the desktop entry's name, by which task
+// bars match the window to the entry.
 class QApplication;
 class QString;
 
@@ -10,9 +11,15 @@ namespace lz {
 // The reverse-DNS application id: the desktop entry's and the icon's name.
 QString applicationId();
 
+// Makes Qt's locale Chinese (China) whatever LANG or LC_ALL say, for the
+// sizes and dates that Qt's dialogs show, and leaves the C library's locale
+// to the environment. Call before the application object exists.
+void useChineseLocale();
+
 // Loads Debian's qtbase_zh_CN translations when they are installed (falls
-// back to Qt's English texts silently), sets the desktop file name and the
-// window icon. Call once, before the first window.
-void integrateWithDesktop(QApplication& app);
+// back to Qt's English texts silently), then the program's own
+// lzcalc_zh_CN.qm from translationFolder for the texts Qt's lack; sets the
+// desktop file name and the window icon. Call once, before the first window.
+void integrateWithDesktop(QApplication& app, const QString& translationFolder);
 
 }  // namespace lz

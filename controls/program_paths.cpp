@@ -22,6 +22,14 @@ bool isInstalledLayout(const QDir& executableDir) {
            QFileInfo(executableDir.absoluteFilePath(QStringLiteral("../share/lzcalc"))).isDir();
 }
 
+// A folder of the program's data: beside the executable when it is there (a
+// build tree, a portable copy), else the installed one in share/lzcalc.
+QString dataFolder(const QDir& executableDir, const QString& name) {
+    const QString beside = executableDir.absoluteFilePath(name);
+    const QString installed = QDir::cleanPath(executableDir.absoluteFilePath(QStringLiteral("../share/lzcalc/") + name));
+    return withSlash(QFileInfo(beside).isDir() || !QFileInfo(installed).isDir() ? beside : installed);
+}
+
 }  // namespace
 
 QString ProgramPaths::stateFile() const {
@@ -44,12 +52,8 @@ ProgramPaths findProgramPaths(const QString& executableFolder) {
         QDir().mkpath(paths.programFolder);
         paths.earlierStateFile = besideExecutable + QString::fromUtf8(kStateFileName);
     }
-    const QString beside = executableDir.absoluteFilePath(QStringLiteral("声音"));
-    const QString installed =
-        QDir::cleanPath(executableDir.absoluteFilePath(QStringLiteral("../share/lzcalc/声音")));
-    paths.soundFolder = withSlash(QFileInfo(beside).isDir() || !QFileInfo(installed).isDir()
-                                      ? beside
-                                      : installed);
+    paths.soundFolder = dataFolder(executableDir, QStringLiteral("声音"));
+    paths.translationFolder = dataFolder(executableDir, QStringLiteral("translations"));
     return paths;
 }
 

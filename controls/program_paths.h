@@ -1,5 +1,5 @@
 #pragma once
-// Where the program keeps its state file and finds its sounds.
+// Where the program keeps its state file and finds its sounds and translations.
 #include <QString>
 
 namespace lz {
@@ -7,6 +7,7 @@ namespace lz {
 struct ProgramPaths {
     QString programFolder;  // ends with "/"; the state file lives here
     QString soundFolder;    // ends with "/"
+    QString translationFolder;  // ends with "/"; the program's own .qm files
     // The state file beside the executable when programFolder is elsewhere:
     // the lines a person kept there before the folder became read-only.
     QString earlierStateFile = {};
@@ -22,7 +23,8 @@ QString userDataFolder();
 // <prefix>/bin beside <prefix>/share/lzcalc) and a copy in a read-only folder
 // keep the state file in the user's data folder; a build tree or a writable
 // portable copy keeps it beside the executable. Sounds come from "声音" beside
-// the executable, else from the installed share/lzcalc/声音.
+// the executable, else from the installed share/lzcalc/声音; translations the
+// same way from "translations".
 ProgramPaths findProgramPaths(const QString& executableFolder);
 
 // Before the first load from the data folder: when it holds no state file

@@ -1,24 +1,25 @@
 #include "controls/qt_services.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QMediaDevices>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <QWidget>
+
+#include "controls/file_dialogs.h"
 
 namespace lz {
 namespace {
 
-constexpr int kMaxLoadedSounds = 64;
+// Off unless QT_LOGGING_RULES="lzcalc.messages.info=true": then every
+// message box's text is also written to standard error, where a test or a
+// report of a problem can read it.
+Q_LOGGING_CATEGORY(userMessages, "lzcalc.messages", QtWarningMsg)
 
 class QtTimer : public Timer {
 public:
@@ -47,9 +48,9 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 
 }  // namespace
 
-QtServices::QtServices() = default;
+QtServices::QtServices(SoundOutputMaker makeSoundOutput) : makeSoundOutput_(std::move(makeSoundOutput)) {}
 
-QtServices::~QtServices() { qDeleteAll(sounds_); }
+QtServices::~QtServices() = default;
 
 void QtServices::keepOnTop(QWidget* window, bool on) {
     Qt::WindowFlags flags = window->windowFlags();
@@ -79,6 +80,7 @@ void QtServices::processEvents() { QCoreApplication::processEvents(QEventLoop::A
 
 MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QString& title,
                                   MessageButtons buttons, MessageIcon icon) {
+    qCInfo(userMessages).noquote() << text;
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);  // a formula name such as "<b>" shows as typed
     switch (buttons) {
@@ -113,16 +115,12 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
 
 std::optional<QString> QtServices::saveFileName(QWidget* owner, const QString& caption,
                                                 const QString& filter, const QString& folder) {
-    QString path = QFileDialog::getSaveFileName(owner, caption, folder, filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return askForFile(FileDialogKind::Save, owner, caption, filter, folder);
 }
 
 std::optional<QString> QtServices::openFileName(QWidget* owner, const QString& caption,
                                                 const QString& filter, const QString& folder) {
-    QString path = QFileDialog::getOpenFileName(owner, caption, folder, filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return askForFile(FileDialogKind::Open, owner, caption, filter, folder);
 }
 
 std::optional<QFont> QtServices::chooseFont(QWidget* owner, const QFont& initial) {
@@ -147,27 +145,14 @@ bool QtServices::clipboardHasText() {
 QString QtServices::clipboardText() { return QGuiApplication::clipboard()->text(); }
 
 void QtServices::playSound(const QString& path) {
-    if (playing_) {
-        playing_->stop();
-        playing_ = nullptr;
-    }
+    // A new sound cuts the last, also when it is silent itself.
+    if (sound_) sound_->stop();
     if (!QFileInfo(path).isFile()) return;
-    // With no output device every new effect would warn on the terminal; a
+    if (!sound_) sound_ = makeSoundOutput_();
+    // With no output device every new sound would warn on the terminal; a
     // machine without sound simply stays silent.
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    QSoundEffect* effect = sounds_.value(path);
-    if (!effect) {
-        if (sounds_.size() >= kMaxLoadedSounds) {
-            qDeleteAll(sounds_);
-            sounds_.clear();
-        }
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
-        sounds_.insert(path, effect);
-    }
-    // Plays once loaded when still loading; an effect that failed to load stays silent.
-    effect->play();
-    playing_ = effect;
+    if (!sound_->hasDevice()) return;
+    sound_->play(path);
 }
 
 void QtServices::setBusyPointer(bool busy) {

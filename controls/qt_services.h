@@ -1,10 +1,8 @@
 #pragma once
-// The services over Qt Widgets, Qt Multimedia and the X11/Wayland desktop.
-#include <QHash>
-
+// The services over Qt Widgets and the X11/Wayland desktop; sounds go to a
+// SoundOutput.
 #include "controls/services.h"
-
-class QSoundEffect;
+#include "controls/sound_output.h"
 
 namespace lz {
 
@@ -13,7 +11,9 @@ std::unique_ptr<Timer> makeQtTimer(bool singleShot, std::function<void()> tick);
 
 class QtServices : public Services {
 public:
-    QtServices();
+    using SoundOutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
+    // The sound output is made at the first sound that names a file.
+    explicit QtServices(SoundOutputMaker makeSoundOutput = makeMultimediaSoundOutput);
     ~QtServices() override;
 
     void keepOnTop(QWidget* window, bool on) override;
@@ -35,9 +35,8 @@ public:
     void beep() override;
 
 private:
-    // Loaded sounds stay loaded, so a repeated key sound starts without delay.
-    QHash<QString, QSoundEffect*> sounds_;
-    QSoundEffect* playing_ = nullptr;
+    SoundOutputMaker makeSoundOutput_;
+    std::unique_ptr<SoundOutput> sound_;
     bool busy_ = false;
 };
 

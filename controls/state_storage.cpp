@@ -4,6 +4,7 @@
 
 #include "controls/state_file_access.h"
 #include "model/state_file.h"
+#include "model/state_file_messages.h"
 
 namespace lz {
 
@@ -94,11 +95,8 @@ StateLoadResult loadStateFile(const QString& path, const StateRecord& defaults,
 }
 
 QString damagedFileNote(const StateLoadResult& result) {
-    if (!result.notAFile.isEmpty()) {
-        return QStringLiteral("它是%1，不是普通文件，已保持原样，也不会写入它。").arg(result.notAFile);
-    }
-    if (result.damagedCopy.isEmpty()) return QStringLiteral("未能保留它的副本。");
-    return QStringLiteral("原文件已复制为“%1”。").arg(result.damagedCopy);
+    return QString::fromStdU16String(
+        damagedFileNote(result.notAFile.toStdU16String(), result.damagedCopy.toStdU16String()));
 }
 
 }  // namespace lz

@@ -29,8 +29,8 @@ constexpr int kBarLeftTwips = 125, kBarTopTwips = 440, kBarHeightTwips = 190, kB
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(Services& services, QWidget* keyboardWindow)
-    : QWidget(nullptr), services_(services), keyboardWindow_(keyboardWindow) {
+ProgressDialog::ProgressDialog(Services& services, Clock now)
+    : QWidget(nullptr), services_(services), now_(std::move(now)) {
     setObjectName(QStringLiteral("Jdzs"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
@@ -135,7 +135,7 @@ bool ProgressDialog::过程(int value) {
         return true;
     }
     display_.report(value);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = now_();
     if (!pumpedInThisOpening_ || now - lastPump_ >= pumpInterval) {
         pumpedInThisOpening_ = true;
         lastPump_ = now;

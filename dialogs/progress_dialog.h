@@ -15,6 +15,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "model/progress_display.h"
@@ -31,9 +32,9 @@ class Timer;
 class ProgressDialog : public QWidget {
     Q_OBJECT
 public:
-    // keyboardWindow gets the activation back at the end of every run; without
-    // it, the window that was active when the run began.
-    explicit ProgressDialog(Services& services, QWidget* keyboardWindow = nullptr);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // now tells the time that paces the reports' event runs.
+    explicit ProgressDialog(Services& services, Clock now = std::chrono::steady_clock::now);
     ~ProgressDialog() override;
 
     // 设置: opens the window afresh when it is closed, then sets the caption
@@ -50,6 +51,10 @@ public:
     // A stop from outside the window (the program is told to end): the next
     // 过程 stops as after a confirmed question; an open question is dismissed.
     void forceStop();
+
+    // The window that gets the activation back at the end of every run;
+    // without one, the window that was active when the run began.
+    void setKeyboardWindow(QWidget* window) { keyboardWindow_ = window; }
 
     bool isOpen() const { return open_; }
     const ProgressDisplay& display() const { return display_; }
@@ -81,6 +86,7 @@ private:
     void giveKeyboardBack();
 
     Services& services_;
+    Clock now_;
     ProgressDisplay display_;
     QLabel* minimumLabel_;
     QLabel* valueLabel_;

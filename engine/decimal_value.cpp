@@ -1,11 +1,10 @@
 #include "engine/decimal_value.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
-#include "engine/ascii_text.h"
 #include "engine/failure.h"
-#include "engine/number_reading.h"
 #include "engine/number_text.h"
 
 namespace lz {
@@ -91,14 +90,26 @@ mpz_srcptr fiveToTheExtraDigits() {
 
 bool readDecimal(std::u16string_view text, DecimalValue& value) {
     text = trimBlanks(text);
-    if (!isDecimalNumberText(text)) return false;
     value.negative = isNegativeText(text);
     if (value.negative) text.remove_prefix(1);
-    const auto point = text.find(u'.');
+    // One pass over a long operand: the form checked while the digits are gathered for GMP.
+    std::string digits(text.size(), '\0');
+    std::size_t count = 0;
+    std::size_t point = std::u16string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits[count++] = static_cast<char>(c);
+        } else if (c == u'.' && point == std::u16string_view::npos) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
     value.hasPoint = point != std::u16string_view::npos;
     value.fraction = value.hasPoint ? text.size() - point - 1 : 0;
-    std::string digits = toAscii(text);
-    if (value.hasPoint) digits.erase(point, 1);
+    digits.resize(count);
     value.magnitude.setDigits(digits, 10);
     return true;
 }
@@ -121,12 +132,26 @@ void dropTrailingFractionZeros(mpz_ptr magnitude, std::size_t& fraction) {
 
 std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool negative) {
     if (mpz_sgn(magnitude) == 0) return negative ? u"-0" : u"0";
-    std::string digits(mpz_sizeinbase(magnitude, 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, magnitude);
-    digits.resize(digits.find('\0'));
-    std::u16string text;
-    text.reserve(std::max(digits.size(), fraction) + 3);  // room for the sign and "0."
-    text.assign(digits.begin(), digits.end());
+    const std::size_t most = mpz_sizeinbase(magnitude, 10);  // exact or one too many
+    // Room for the sign and "0." in front; more than the digits and their
+    // terminating 0 take as bytes in the buffer's upper half.
+    std::u16string text(std::max(most, fraction) + 3, u'\0');
+    // The digits are written as bytes into the upper half of the text's own
+    // buffer and widened in place from the front: unit i ends at byte 2i + 2,
+    // never beyond the bytes still to be read. A long number needs no second buffer.
+    char* const bytes = reinterpret_cast<char*>(text.data()) + text.size();
+    mpz_get_str(bytes, 10, magnitude);
+    const std::size_t count = std::strlen(bytes);
+    // Sixteen at a time through a local block, which the compiler widens in
+    // vector registers (the block cannot overlap the text).
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        unsigned char block[16];
+        std::memcpy(block, bytes + i, sizeof block);
+        for (std::size_t k = 0; k < 16; ++k) text[i + k] = block[k];
+    }
+    for (; i < count; ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+    text.resize(count);
     return tidyDecimalText(std::move(text), fraction, negative);
 }
 

@@ -1,6 +1,7 @@
 // Long division, one quotient digit per character of the scaled dividend and
 // 203 digits more, rounded up in the last digit when the remainder is not 0.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/number_text.h"
@@ -72,11 +73,7 @@ void roundUpLastDigit(std::u16string& q) {
 }  // namespace
 
 std::u16string divideNumbers(std::u16string_view a, std::u16string_view b) {
-    checkOperands(a, b);
-    a = trimBlanks(a);
-    if (a.empty() || a == u"0") return u"0";
-    b = trimBlanks(b);
-    if (!hasNonZeroDigit(b)) return std::u16string(kZeroDivisorText);
+    if (auto settled = quotientWithoutDividing(a, b)) return *std::move(settled);
     const bool negative = isNegativeText(a) != isNegativeText(b);
     if (isNegativeText(a)) a.remove_prefix(1);
     if (isNegativeText(b)) b.remove_prefix(1);

@@ -1,8 +1,6 @@
 #include "engine/evaluator.h"
 
-#include <new>
-#include <stdexcept>
-
+#include "engine/char_scan.h"
 #include "engine/failure.h"
 #include "engine/folding.h"
 #include "engine/formula_expansion.h"
@@ -67,11 +65,13 @@ std::optional<std::u16string> reduceParentheses(WorkingText& text, Evaluation& e
 
 // Cut to 200 fraction digits (not rounded), tidied, blanks trimmed.
 std::u16string finalResult(std::u16string text) {
-    std::size_t point = text.find(u'.');
-    if (point != std::u16string::npos && text.size() - point - 1 > kMaxFractionDigits) {
+    const std::size_t point = scanForEither(text.data(), 0, text.size(), u'.', u'.');
+    if (point < text.size() && text.size() - point - 1 > kMaxFractionDigits) {
         text.resize(point + 1 + kMaxFractionDigits);
     }
-    return std::u16string(trimBlanks(tidyNumber(text)));
+    tidyNumberInPlace(text);
+    const std::u16string_view trimmed = trimBlanks(text);
+    return trimmed.size() == text.size() ? text : std::u16string(trimmed);
 }
 
 std::u16string runMainSequence(std::u16string_view input, Evaluation& evaluation) {
@@ -90,42 +90,36 @@ std::u16string runMainSequence(std::u16string_view input, Evaluation& evaluation
     if (auto error = evaluateFunctionCalls(text, evaluation.names)) return *error;
     if (auto error = reduceProducts(text)) return *error;
     if (auto error = reduceSums(text)) return *error;
-    return finalResult(text.str());
+    return finalResult(text.release());
 }
 
 // One level of the evaluation: every failure raised inside it becomes its
 // result text, so that a parenthesised part hands it up as a value.
 std::u16string evaluateLevel(std::u16string_view input, Evaluation& evaluation) {
-    try {
+    return resultOrFailureText([&] {
         NestingLevel level(evaluation);
         if (evaluation.depth > kMaxNesting || evaluation.evaluations > kMaxEvaluations) {
             fail(FailureKind::stackSpace);
         }
         return runMainSequence(input, evaluation);
-    } catch (const EngineFailure& failure) {
-        return failureText(failure.kind());
-    } catch (const std::bad_alloc&) {
-        return failureText(FailureKind::outOfMemory);
-    } catch (const std::length_error&) {
-        return failureText(FailureKind::overflow);
-    } catch (const std::out_of_range&) {
-        return failureText(FailureKind::subscriptRange);
-    }
+    });
 }
 
 }  // namespace
 
 std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
                                   PowerProgress& progress) {
-    try {
-        NameList names(formulas);
-        Evaluation evaluation{formulas, names, progress};
-        return evaluateLevel(text, evaluation);
-    } catch (const EngineFailure& failure) {
-        return failureText(failure.kind());
-    } catch (const std::bad_alloc&) {
-        return failureText(FailureKind::outOfMemory);
-    }
+    // Building the name list can fail too (an allocation).
+    return resultOrFailureText([&] {
+        const NameList names(formulas);
+        return evaluateExpression(text, formulas, names, progress);
+    });
+}
+
+std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
+                                  const NameList& names, PowerProgress& progress) {
+    Evaluation evaluation{formulas, names, progress};
+    return evaluateLevel(text, evaluation);
 }
 
 std::u16string evaluateExpression(std::u16string_view text) {

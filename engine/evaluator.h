@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/folding.h"
 #include "engine/formulas.h"
 #include "engine/progress.h"
 
@@ -13,6 +14,10 @@ namespace lz {
 
 std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
                                   PowerProgress& progress);
+// The same with the name list of the formulas built once by the caller, for
+// many lines evaluated with one formula store.
+std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
+                                  const NameList& names, PowerProgress& progress);
 
 // With the default formulas and no progress display.
 std::u16string evaluateExpression(std::u16string_view text);

@@ -3,6 +3,8 @@
 // caught by the evaluator, which turns them into a result text "错误：…".
 #include <cstddef>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,24 @@ std::u16string failureText(FailureKind kind);
 bool isErrorText(std::u16string_view text);
 
 [[noreturn]] inline void fail(FailureKind kind) { throw EngineFailure(kind); }
+
+// compute(), or the text of the failure it raised: the engine's own, an
+// allocation that failed, a string grown beyond its limit, a position
+// outside a string.
+template <typename Compute>
+std::u16string resultOrFailureText(Compute&& compute) {
+    try {
+        return compute();
+    } catch (const EngineFailure& failure) {
+        return failureText(failure.kind());
+    } catch (const std::bad_alloc&) {
+        return failureText(FailureKind::outOfMemory);
+    } catch (const std::length_error&) {
+        return failureText(FailureKind::overflow);
+    } catch (const std::out_of_range&) {
+        return failureText(FailureKind::subscriptRange);
+    }
+}
 
 // Texts and numbers of the engine are limited to 32,767 characters.
 inline constexpr std::size_t kMaxTextLength = 32767;

@@ -2,6 +2,7 @@
 
 #include <unicode/ustring.h>
 
+#include "engine/ascii_text.h"
 #include "engine/failure.h"
 
 namespace lz {
@@ -86,13 +87,7 @@ bool nameContext(const WorkingText& text, std::size_t p, std::size_t n, const Na
 }  // namespace
 
 std::u16string toUpperCase(std::u16string_view text) {
-    if (isAscii(text)) {
-        std::u16string out(text);
-        for (char16_t& c : out) {
-            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-        }
-        return out;
-    }
+    if (isAscii(text)) return upperAscii(text);
     if (text.size() > 0x3FFFFFFF) fail(FailureKind::overflow);  // ICU counts in int32_t
     std::u16string out(text.size() + 16, u'\0');
     for (;;) {
@@ -114,6 +109,11 @@ std::u16string foldCharacters(std::u16string_view text) { return foldCharacters(
 std::u16string foldCharacters(std::u16string&& text) {
     std::size_t kept = 0;
     for (char16_t c : text) {
+        // Digits, the bulk of a long line, stay as they are.
+        if (c >= u'0' && c <= u'9') {
+            text[kept++] = c;
+            continue;
+        }
         if (c >= 0xFF01 && c <= 0xFF5E) {
             c = static_cast<char16_t>(c - 0xFF01 + 0x21);
         } else if (c == 0x3000) {

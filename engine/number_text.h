@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the number-string operations.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,19 @@ inline bool isNegativeText(std::u16string_view s) { return !s.empty() && s.front
 inline void checkOperands(std::u16string_view a, std::u16string_view b) {
     checkLength(a.size());
     checkLength(b.size());
+}
+
+// What every division does before it divides: both operands checked and
+// trimmed, and the quotient when no division is needed: "0" for a dividend
+// "0" (or empty), whatever the divisor, and the zero-divisor text for a
+// divisor without a non-zero digit.
+inline std::optional<std::u16string> quotientWithoutDividing(std::u16string_view& a, std::u16string_view& b) {
+    checkOperands(a, b);
+    a = trimBlanks(a);
+    if (a.empty() || a == u"0") return u"0";
+    b = trimBlanks(b);
+    if (!hasNonZeroDigit(b)) return std::u16string(kZeroDivisorText);
+    return std::nullopt;
 }
 
 }  // namespace lz

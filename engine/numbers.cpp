@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/failure.h"
 #include "engine/numbers_fast.h"
 #include "engine/numbers_literal.h"
 
@@ -28,6 +29,11 @@ std::u16string divideNumbers(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string tidyNumber(std::u16string_view s) { return literal::tidyNumber(s); }
+
+void tidyNumberInPlace(std::u16string& s) {
+    checkLength(s.size());
+    literal::tidyInPlace(s);
+}
 
 std::u16string removeGroupMarks(std::u16string_view s) { return literal::removeGroupMarks(s); }
 

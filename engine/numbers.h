@@ -16,5 +16,7 @@ std::u16string divideNumbers(std::u16string_view a, std::u16string_view b);
 std::u16string tidyNumber(std::u16string_view s);
 // Removes every "," and then every "'".
 std::u16string removeGroupMarks(std::u16string_view s);
+// tidyNumber in the text's own buffer: a long result is not copied.
+void tidyNumberInPlace(std::u16string& s);
 
 }  // namespace lz

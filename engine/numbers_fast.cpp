@@ -56,11 +56,7 @@ std::optional<std::u16string> multiplyNumbers(std::u16string_view a, std::u16str
 }
 
 std::optional<std::u16string> divideNumbers(std::u16string_view a, std::u16string_view b) {
-    checkOperands(a, b);
-    a = trimBlanks(a);
-    if (a.empty() || a == u"0") return u"0";
-    b = trimBlanks(b);
-    if (!hasNonZeroDigit(b)) return std::u16string(kZeroDivisorText);
+    if (auto settled = quotientWithoutDividing(a, b)) return settled;
     DecimalValue x, y;
     if (!readDecimal(a, x) || !readDecimal(b, y)) return std::nullopt;
     GmpInteger quotient;

@@ -2,13 +2,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/char_scan.h"
 #include "engine/number_text.h"
 #include "engine/numbers_literal.h"
 
 namespace lz::literal {
 
 void tidyInPlace(std::u16string& s) {
-    if (s.find(u'.') != std::u16string::npos) {
+    if (scanForEither(s.data(), 0, s.size(), u'.', u'.') != s.size()) {
         bool pointDropped = false;
         while (!s.empty()) {
             if (s.back() == u'0') {

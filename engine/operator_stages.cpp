@@ -1,5 +1,6 @@
 #include "engine/operator_stages.h"
 
+#include "engine/char_scan.h"
 #include "engine/failure.h"
 #include "engine/numbers.h"
 #include "engine/power.h"
@@ -7,17 +8,33 @@
 namespace lz {
 namespace {
 
-constexpr std::u16string_view kAdmittedNeighbours = u"0,1,2,3,4,5,6,7,8,9,-,.,(,";
-
 bool isNumberCharacter(char16_t c) {
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'\'';
 }
 
+// The neighbours an operator admits: a digit, "-", "." or "(".
 bool admitted(char16_t neighbour) {
-    const char16_t item[2] = {neighbour, u','};
-    return kAdmittedNeighbours.find(std::u16string_view(item, 2)) != std::u16string_view::npos;
+    return (neighbour >= u'0' && neighbour <= u'9') || neighbour == u'-' || neighbour == u'.' || neighbour == u'(';
 }
 
+
+// An operand without its grouping marks: the text itself when it has none.
+class Operand {
+public:
+    explicit Operand(std::u16string_view text) : view_(text) {
+        checkLength(text.size());
+        if (scanForEither(text.data(), 0, text.size(), u',', u'\'') == text.size()) return;
+        withoutMarks_ = removeGroupMarks(text);
+        view_ = withoutMarks_;
+    }
+    Operand(const Operand&) = delete;
+    Operand& operator=(const Operand&) = delete;
+    std::u16string_view view() const { return view_; }
+
+private:
+    std::u16string_view view_;
+    std::u16string withoutMarks_;
+};
 
 // The shared loop of the three stages. The first operator is always at or
 // after the start of the previous splice: everything before it has no
@@ -34,9 +51,11 @@ std::optional<std::u16string> reduce(WorkingText& text, std::u16string_view sign
         char16_t sign = text[p];
         if (!checkOperatorContext(text, p)) return std::u16string(errorText(sign));
         OperandSpan span = scanOperands(text, p);
-        std::u16string left = removeGroupMarks(text.substr(span.leftStart, p - span.leftStart));
-        std::u16string right = removeGroupMarks(text.substr(p + 1, span.rightEnd - p - 1));
-        std::u16string value = compute(sign, left, right);
+        // The operands are read where they stand; only those with grouping marks are copied.
+        const std::u16string_view both = text.contiguous(span.leftStart, span.rightEnd - span.leftStart);
+        Operand left(both.substr(0, p - span.leftStart));
+        Operand right(both.substr(p + 1 - span.leftStart));
+        std::u16string value = compute(sign, left.view(), right.view());
         if (isErrorText(value)) return value;
         text.replace(span.leftStart, span.rightEnd - span.leftStart, value);
         checkLength(text.size());
@@ -52,26 +71,19 @@ bool checkOperatorContext(const WorkingText& text, std::size_t p) {
 }
 
 OperandSpan scanOperands(const WorkingText& text, std::size_t p) {
-    std::size_t left = p;
-    while (left > 0) {
-        char16_t c = text[left - 1];
-        // A "-" belongs to the left operand only as the first character of the text.
-        if (isNumberCharacter(c) || (c == u'-' && left - 1 == 0)) {
-            --left;
-        } else {
-            break;
-        }
-    }
+    std::size_t left = text.runStartBefore(p, isNumberCharacter);
+    // A "-" belongs to the left operand only as the first character of the text.
+    if (left == 1 && text[0] == u'-') left = 0;
     std::size_t right = p + 1;
     if (right < text.size() && text[right] == u'-') ++right;
-    while (right < text.size() && isNumberCharacter(text[right])) ++right;
+    right = text.runEndFrom(right, isNumberCharacter);
     return {left, right};
 }
 
 std::optional<std::u16string> reducePowers(WorkingText& text, PowerProgress& progress) {
     return reduce(
         text, u"^", false,
-        [&](char16_t, const std::u16string& x, const std::u16string& n) {
+        [&](char16_t, std::u16string_view x, std::u16string_view n) {
             return raisePower(x, n, progress);
         },
         [](char16_t) { return u"乘方表达式错误"; });
@@ -80,7 +92,7 @@ std::optional<std::u16string> reducePowers(WorkingText& text, PowerProgress& pro
 std::optional<std::u16string> reduceProducts(WorkingText& text) {
     return reduce(
         text, u"*/", false,
-        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+        [](char16_t sign, std::u16string_view a, std::u16string_view b) {
             return sign == u'*' ? multiplyNumbers(a, b) : divideNumbers(a, b);
         },
         [](char16_t sign) { return sign == u'*' ? u"乘的表达式错误" : u"除的表达式错误"; });
@@ -89,7 +101,7 @@ std::optional<std::u16string> reduceProducts(WorkingText& text) {
 std::optional<std::u16string> reduceSums(WorkingText& text) {
     return reduce(
         text, u"+-", true,
-        [](char16_t sign, const std::u16string& a, const std::u16string& b) {
+        [](char16_t sign, std::u16string_view a, std::u16string_view b) {
             return sign == u'+' ? addNumbers(a, b) : subtractNumbers(a, b);
         },
         [](char16_t sign) { return sign == u'+' ? u"加的表达式错误" : u"减的表达式错误"; });

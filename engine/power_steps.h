@@ -34,8 +34,10 @@ inline std::size_t powerTextLength(bool negative, std::size_t fraction, std::siz
 }
 
 // The running value kept as a big integer between steps; nothing when the
-// base is not a well-formed number. maxBlock limits the steps a divisor of
-// one word may take together (1: each step on the whole number).
+// base is not a well-formed number. A positive power is worked out at once
+// and its steps reported after; maxBlock limits the steps a divisor of one
+// word may take together. maxBlock 1 takes every step on the whole number,
+// one after the other: the plain loop the faster ways are held against.
 inline constexpr int kMaxStepsTogether = 64;
 std::optional<std::u16string> powerByIntegerSteps(const PowerRun& run, int maxBlock = kMaxStepsTogether);
 

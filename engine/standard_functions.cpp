@@ -35,12 +35,14 @@ double readLeadingNumber(std::u16string_view text) {
     std::u16string_view number = leadingNumberText(text);
     bool negative = number.starts_with(u'-');
     if (negative) number.remove_prefix(1);
-    std::size_t point = number.find(u'.');
-    std::string whole = toAscii(number.substr(0, point));
-    std::string fraction =
-        point == std::u16string_view::npos ? std::string() : toAscii(number.substr(point + 1));
+    const std::size_t point = number.find(u'.');
+    const std::string whole = toAscii(number.substr(0, point));
     // Always a digit on both sides of the point, so "", "-" and "." read as 0.
-    std::string ascii = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." + fraction + "0";
+    std::string ascii = negative ? "-" : "";
+    ascii += whole.empty() ? "0" : whole;
+    ascii += '.';
+    if (point != std::u16string_view::npos) ascii += toAscii(number.substr(point + 1));
+    ascii += '0';
     double value = 0;
     auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (error == std::errc::result_out_of_range) {

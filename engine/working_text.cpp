@@ -1,6 +1,7 @@
 #include "engine/working_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/char_scan.h"
 
@@ -138,6 +139,13 @@ std::u16string WorkingText::substr(std::size_t pos, std::size_t count) const {
         out.append(buffer_, from + (gapEnd_ - gapStart_), end - from);
     }
     return out;
+}
+
+std::u16string WorkingText::release() {
+    moveGapTo(size());
+    buffer_.resize(gapStart_);
+    gapStart_ = gapEnd_ = 0;
+    return std::move(buffer_);
 }
 
 }  // namespace lz

@@ -25,6 +25,16 @@ public:
     void exchangeWithUndo();
     void rebuildTokenLists();
     int formulaCount() const;
+
+    // While a line is evaluated its progress reports run window events, and
+    // nothing may change the record or the editor's font until the result is
+    // written. Every entry point of the user's input asks this first.
+    bool acceptsInput() const { return !evaluating_; }
+    // The editor marks the length of an evaluation.
+    void setEvaluating(bool on) { evaluating_ = on; }
+
+private:
+    bool evaluating_ = false;
 };
 
 }  // namespace lz

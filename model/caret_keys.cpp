@@ -98,7 +98,7 @@ std::u16string selectedText(const StateRecord& r) {
 std::u16string Editor::selectedText() const { return lz::selectedText(record_); }
 
 void Editor::keyDown(int keyCode, bool shiftAlone) {
-    if (evaluating_) return;
+    if (!state_.acceptsInput()) return;
     if (shiftAlone) {
         if (noSelectionFields(record_)) {
             state_.snapshotForUndo();

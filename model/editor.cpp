@@ -19,20 +19,20 @@ namespace {
 // Keeps the window busy for the length of an evaluation, even if it unwinds.
 class BusyWhile {
 public:
-    BusyWhile(EditorHost& host, bool& evaluating) : host_(host), evaluating_(evaluating) {
-        evaluating_ = true;
+    BusyWhile(EditorHost& host, CalculatorState& state) : host_(host), state_(state) {
+        state_.setEvaluating(true);
         host_.setBusy(true);
     }
     ~BusyWhile() {
         host_.setBusy(false);
-        evaluating_ = false;
+        state_.setEvaluating(false);
     }
     BusyWhile(const BusyWhile&) = delete;
     BusyWhile& operator=(const BusyWhile&) = delete;
 
 private:
     EditorHost& host_;
-    bool& evaluating_;
+    CalculatorState& state_;
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ Editor::Editor(CalculatorState& state, EditorPorts ports)
     : state_(state), record_(state.record), ports_(ports), progress_(&nullProgress()) {}
 
 char16_t Editor::keyPress(char16_t code) {
-    if (evaluating_) return 0;
+    if (!state_.acceptsInput()) return 0;
     state_.snapshotForUndo();
     if (code == kEnterKey) {
         pressEnter(code);
@@ -81,7 +81,7 @@ void Editor::pressEnter(char16_t& code) {
     }
     std::u16string result;
     {
-        BusyWhile busy(ports_.host, evaluating_);
+        BusyWhile busy(ports_.host, state_);
         result = evaluateExpression(text, record_.formulas, *progress_);
     }
     if (!isErrorText(result)) {

@@ -51,12 +51,14 @@ public:
     void verticalScrolled(int value);
     void horizontalScrolled(int value);
 
+    // Text an input method is composing at the caret: drawn and brought into
+    // view, never stored. An empty text ends the composition.
+    void setComposition(Composition composition);
+    const Composition& composition() const { return composition_; }
+
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
-    // An evaluation is running: its progress reports run window events, and
-    // nothing may change the record under it until it has written its result.
-    bool evaluating() const { return evaluating_; }
 
     // While set, the bars' notifications only store their values.
     bool suppressScrollEvents = false;
@@ -80,8 +82,8 @@ private:
     StateRecord& record_;
     EditorPorts ports_;
     PowerProgress* progress_;
-    bool evaluating_ = false;
     Picture picture_;
+    Composition composition_;
 };
 
 }  // namespace lz

@@ -10,7 +10,7 @@
 namespace lz {
 namespace {
 
-enum class Style : std::uint8_t { ordinary, selected, result, sign, name };
+enum class Style : std::uint8_t { ordinary, selected, result, sign, name, composing, composingMarked };
 
 // Offsets made from a damaged state file's numbers are kept this far from
 // zero, so that the sums drawn from them stay within int.
@@ -114,6 +114,15 @@ void addRun(Picture& picture, std::u16string_view line, std::size_t from, std::s
             break;
         case Style::sign: op.colour = colours::sign; break;
         case Style::name: op.colour = colours::name; break;
+        case Style::composing:
+            op.colour = colours::text;
+            op.underline = true;
+            break;
+        case Style::composingMarked:
+            op.colour = colours::selectedText;
+            op.background = colours::selectedBackground;
+            op.underline = true;
+            break;
     }
     picture.ops.push_back(std::move(op));
 }
@@ -133,6 +142,29 @@ void addRuns(Picture& picture, std::u16string_view line, const std::vector<Style
             addRun(picture, line, from, k, styles[from], x0, top, letterHeight, widths);
             from = k;
         }
+    }
+}
+
+std::size_t caretIndex(const StateRecord& record, std::size_t lineLength) {
+    return static_cast<std::size_t>(
+        std::clamp<long long>(record.caretColumn - 1LL, 0, static_cast<long long>(lineLength)));
+}
+
+// The caret's line with the composition put in at the caret, and its styles:
+// the line's own, with the composition's never coloured as signs, names or a
+// result.
+void insertComposition(const StateRecord& record, const Composition& composition, std::u16string& line,
+                       std::vector<Style>& styles) {
+    const std::size_t at = caretIndex(record, line.size());
+    const std::size_t length = composition.text.size();
+    line.insert(at, composition.text);
+    styles.insert(styles.begin() + static_cast<std::ptrdiff_t>(at), length, Style::composing);
+    for (auto [start, end] : composition.highlighted) {
+        const auto from = static_cast<std::size_t>(std::clamp<long long>(start, 0, static_cast<long long>(length)));
+        const auto to = static_cast<std::size_t>(std::clamp<long long>(end, static_cast<long long>(from),
+                                                                       static_cast<long long>(length)));
+        std::fill(styles.begin() + static_cast<std::ptrdiff_t>(at + from),
+                  styles.begin() + static_cast<std::ptrdiff_t>(at + to), Style::composingMarked);
     }
 }
 
@@ -159,18 +191,20 @@ int scrollOffset(const StateRecord& record) {
     return clampedPixels(record.scrollColumn * 5LL);
 }
 
-int caretOffset(const StateRecord& record, const EditorSurface& surface) {
+int caretOffset(const StateRecord& record, const EditorSurface& surface, const Composition& composition) {
     const auto& line = lineAt(record, record.caretLine);
-    const auto before = static_cast<std::size_t>(
-        std::clamp<long long>(record.caretColumn - 1LL, 0, static_cast<long long>(line.size())));
+    std::u16string before = line.substr(0, caretIndex(record, line.size()));
+    // Measured together with the line, as drawn, so that rounding agrees.
+    const auto cursor = std::clamp<long long>(composition.cursor, 0, static_cast<long long>(composition.text.size()));
+    before.append(composition.text, 0, static_cast<std::size_t>(cursor));
     std::vector<int> widths;
-    surface.prefixWidths(std::u16string_view(line).substr(0, before), widths);
+    surface.prefixWidths(before, widths);
     return widths.back();
 }
 
 Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
                       const std::vector<std::u16string>& functionTokens,
-                      const EditorSurface& surface) {
+                      const EditorSurface& surface, const Composition& composition) {
     const EditorMetrics m = editorMetrics(surface);
     const int d = m.lineHeight;
     const int letterHeight = surface.letterHeight();
@@ -187,6 +221,7 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
 
     std::vector<int> widths;
     std::vector<Style> styles;
+    std::u16string composed;
     const int topLine = std::max(record.topLine, 1);
     const int last = std::min(lastShownLine(m, topLine), kLineCount);
     for (int i = topLine; i <= last; ++i) {
@@ -201,16 +236,21 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
             band.outline = colours::bandOutline;
             picture.ops.push_back(band);
         }
-        const std::u16string& line = lineAt(record, i);
-        surface.prefixWidths(line, widths);
+        std::u16string_view line = lineAt(record, i);
         styleLine(record, i, line, tokens, styles);
+        if (i == record.caretLine && !composition.text.empty()) {
+            composed = line;
+            insertComposition(record, composition, composed, styles);
+            line = composed;
+        }
+        surface.prefixWidths(line, widths);
         addRuns(picture, line, styles, x0, y + 3, letterHeight, surface.width(), widths);
         picture.widestLine = std::max(picture.widestLine, widths.back());
     }
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
 
-    const AreaRect caret = caretRect(record, surface);
+    const AreaRect caret = caretRect(record, surface, composition);
     picture.caret = {caret.left, caret.top, caret.top + caret.height};
     return picture;
 }

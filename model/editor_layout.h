@@ -9,6 +9,7 @@
 
 #include "model/editor_ports.h"
 #include "model/state_record.h"
+#include "model/text_geometry.h"
 
 namespace lz {
 
@@ -45,7 +46,7 @@ int lastShownLine(const EditorMetrics& metrics, int topLine);
 // Either a rectangle (left, top inclusive; right, bottom exclusive) filled
 // with fill and, when outline is set, framed one pixel wide inside its bounds,
 // or a text run whose top-left is (left, top), in colour, optionally on a
-// background box of width x height pixels.
+// background box of width x height pixels and underlined.
 struct DrawOp {
     enum class Kind { rectangle, text } kind = Kind::rectangle;
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -55,6 +56,7 @@ struct DrawOp {
     Rgb colour;
     std::optional<Rgb> background;
     int width = 0, height = 0;
+    bool underline = false;
 };
 
 struct CaretMark {
@@ -70,13 +72,16 @@ struct Picture {
 
 // The picture of the record on the surface. The tokens are coloured up to the
 // first "=" of a line: operatorTokens mark their first character, function
-// tokens their whole length.
+// tokens their whole length. A composition is drawn at the caret, underlined
+// in the ordinary colour (its marked ranges as selected text), and moves the
+// rest of the caret's line right.
 Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
                       const std::vector<std::u16string>& functionTokens,
-                      const EditorSurface& surface);
+                      const EditorSurface& surface, const Composition& composition = {});
 
-// x of the caret in the line (before the scroll offset).
-int caretOffset(const StateRecord& record, const EditorSurface& surface);
+// x of the caret in the line (before the scroll offset), after the
+// composition's text up to its cursor.
+int caretOffset(const StateRecord& record, const EditorSurface& surface, const Composition& composition = {});
 // The horizontal view offset in pixels, scrollColumn x 5, kept within int
 // for any value a damaged state file may hold.
 int scrollOffset(const StateRecord& record);

@@ -1,5 +1,6 @@
 // Redraw, bringing the caret into view, and the scroll bars' ranges.
 #include <algorithm>
+#include <utility>
 
 #include "model/editor.h"
 #include "model/line_text.h"
@@ -11,12 +12,19 @@ void Editor::显示() {
     if (record_.caretLine < 1) record_.caretLine = 1;
     if (record_.caretColumn < 1) record_.caretColumn = 1;
     picture_ = layoutPicture(record_, CalculatorState::operatorTokens(), state_.functionTokens,
-                             ports_.surface);
+                             ports_.surface, composition_);
     {
         SuppressScrollEvents suppress(suppressScrollEvents);
         ports_.horizontalBar.setMaximum(picture_.horizontalMaximum);
     }
     ports_.host.repaint();
+}
+
+void Editor::setComposition(Composition composition) {
+    if (composition == composition_) return;
+    composition_ = std::move(composition);
+    处理光标显示位置();
+    显示();
 }
 
 void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
@@ -33,7 +41,7 @@ void Editor::处理光标显示位置() {
     if (record_.caretLine > lastShownLine(m, record_.topLine)) {
         setBar(ports_.verticalBar, record_.caretLine - m.visibleLines + 1, true);
     }
-    const int x = caretOffset(record_, ports_.surface);
+    const int x = caretOffset(record_, ports_.surface, composition_);
     const int scrolled = scrollOffset(record_);
     if (x < scrolled) {
         setBar(ports_.horizontalBar, x / 5, true);

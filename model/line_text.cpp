@@ -71,14 +71,6 @@ std::u16string foldForColouring(std::u16string_view text) {
     return out;
 }
 
-std::u16string upperAscii(std::u16string_view text) {
-    std::u16string out(text);
-    for (auto& c : out) {
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    }
-    return out;
-}
-
 bool hasSelection(const StateRecord& record) {
     return record.selStartColumn >= 1 && record.selStartLine >= 1;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ascii_text.h"  // upperAscii, used with these helpers
 #include "model/state_record.h"
 
 namespace lz {
@@ -24,8 +25,6 @@ void moveLinesUp(StateRecord& record, int from, int count);
 // Full-width ASCII forms and the ideographic space folded to ASCII, letters
 // upper-cased; the result has the same length.
 std::u16string foldForColouring(std::u16string_view text);
-// ASCII letters upper-cased.
-std::u16string upperAscii(std::u16string_view text);
 bool hasSelection(const StateRecord& record);
 // The last line (1..1000) that holds text; 0 when none does.
 int lastLineWithText(const StateRecord& record);

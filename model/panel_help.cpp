@@ -18,6 +18,7 @@ std::u16string keyOf(char16_t group, int index) {
 std::u16string pageHelpKey(int page) { return keyOf(u'1', page); }
 std::u16string keypadHelpKey(int index) { return keyOf(u'1', index); }
 std::u16string functionHelpKey(int index) { return keyOf(u'2', index); }
+std::u16string settingBoxHelpKey(int index) { return keyOf(u'3', index); }
 
 int panelHeightWithoutHelp(int frameTwips) { return tallFrame(frameTwips) ? 3340 : 3240; }
 

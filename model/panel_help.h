@@ -16,6 +16,7 @@ inline constexpr int kPanelHelpWidthTwips = 3000;
 std::u16string pageHelpKey(int page);
 std::u16string keypadHelpKey(int index);
 std::u16string functionHelpKey(int index);
+std::u16string settingBoxHelpKey(int index);
 
 // The window without help: 3240, or 3340 when the frame is taller than 400.
 int panelHeightWithoutHelp(int frameTwips);

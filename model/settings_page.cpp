@@ -97,6 +97,22 @@ void SettingsPageModel::takeInto(PanelSettings& settings) const {
         keySoundIndex_ < 0 ? std::u16string() : keySoundItems_[static_cast<std::size_t>(keySoundIndex_)];
 }
 
+bool SettingsPageModel::save(CalculatorState& state, const FormulaStore& formulas,
+                             const std::function<bool()>& write) {
+    const PanelSettings before = panelSettingsOf(state.record);
+    PanelSettings after = before;
+    takeInto(after);
+    after.formulas = formulas;
+    putPanelSettings(after, state.record);
+    if (!write()) {
+        putPanelSettings(before, state.record);
+        return false;
+    }
+    changed_ = false;
+    state.rebuildTokenLists();
+    return true;
+}
+
 int tenthsOfPoint(double points) {
     // nearbyint rounds a half to the even neighbour in the default rounding mode.
     const double tenths = std::nearbyint(points * 10);
@@ -108,6 +124,31 @@ int wholePoints(int tenths) {
     const int rest = tenths % 10;
     if (rest > 5 || (rest == 5 && whole % 2 != 0)) ++whole;
     return whole;
+}
+
+FontChoice fontDialogStart(const FontChoice& editorFont) {
+    FontChoice start;
+    start.family = editorFont.family;
+    start.pointSize = tenthsOfPoint(editorFont.pointSize) / 10.0;
+    start.bold = editorFont.bold;
+    start.italic = editorFont.italic;
+    start.underline = editorFont.underline;
+    return start;
+}
+
+FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& chosen) {
+    FontChoice font = editorFont;
+    font.bold = chosen.bold;
+    font.italic = chosen.italic;
+    font.underline = chosen.underline;
+    if (!chosen.family.empty()) font.family = chosen.family;
+    if (chosen.pointSize > 0) font.pointSize = std::max(1, wholePoints(tenthsOfPoint(chosen.pointSize)));
+    return font;
+}
+
+std::optional<std::u16string_view> settingBoxHelp(int index) {
+    if (index < 0 || index >= static_cast<int>(kBoxHelpTexts.size())) return std::nullopt;
+    return kBoxHelpTexts[static_cast<std::size_t>(index)];
 }
 
 }  // namespace lz

@@ -1,13 +1,17 @@
 #pragma once
 // The settings page without widgets: the copies its controls hold, the load
-// steps with the reactions they set off, the user's changes, and taking the
-// copies into the record when the user saves.
+// steps with the reactions they set off, the user's changes, saving the
+// copies into the record, the font dialog's exchange and the boxes' help.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/calculator_state.h"
+#include "model/font_choice.h"
 #include "model/state_record.h"
 
 namespace lz {
@@ -69,6 +73,12 @@ public:
     // saveSettings step 1: every setting from its control.
     void takeInto(PanelSettings& settings) const;
 
+    // saveSettings: the settings and the formula page's working copy go into
+    // the record, which write then stores. When write fails the record gets
+    // its old settings back and the changes stay unsaved; otherwise they are
+    // saved and the name lists are rebuilt for the new formulas.
+    bool save(CalculatorState& state, const FormulaStore& formulas, const std::function<bool()>& write);
+
 private:
     void setBox(int index, bool checked);
 
@@ -85,5 +95,17 @@ private:
 int tenthsOfPoint(double points);
 // Back to whole points, a half to the even neighbour (142 gives 14, 145 gives 14).
 int wholePoints(int tenths);
+
+// The font the dialog opens on: the editor's name, its size to a tenth of a
+// point, bold, italic and underline; strike-out is not offered.
+FontChoice fontDialogStart(const FontChoice& editorFont);
+// The editor's font after the dialog: bold, italic and underline as chosen,
+// the chosen name unless empty, the chosen size in whole points (at least 1)
+// unless none was chosen. Strike-out stays as it was.
+FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& chosen);
+
+// Hover help of a setting box; none for box 5 ("语音"), whose help label
+// keeps what it shows.
+std::optional<std::u16string_view> settingBoxHelp(int index);
 
 }  // namespace lz

@@ -1,6 +1,8 @@
 #include "model/state_defaults.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace lz {
 
@@ -40,6 +42,52 @@ void clampView(StateRecord& r) {
     if (r.caretColumn <= 0) r.caretColumn = 1;
     if (r.caretLine <= 0) r.caretLine = 1;
     if (r.caretLine > kLineCount) r.caretLine = kLineCount;
+}
+
+PixelPlace windowPlaceOf(const StateRecord& r) {
+    return {twipsToPixels(r.windowLeft), twipsToPixels(r.windowTop), twipsToPixels(r.windowWidth),
+            twipsToPixels(r.windowHeight)};
+}
+
+void storeWindowPlace(const PixelPlace& inner, int frameLeft, int frameTop, bool placeKnown,
+                      StateRecord& r) {
+    const auto twips = [](long long pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; };
+    r.windowHeight = twips(inner.height);
+    r.windowWidth = twips(inner.width);
+    if (!placeKnown) return;
+    r.windowLeft = twips(static_cast<long long>(inner.left) - frameLeft);
+    r.windowTop = twips(static_cast<long long>(inner.top) - frameTop);
+}
+
+namespace {
+
+std::int16_t flag(bool on) { return on ? -1 : 0; }
+
+}  // namespace
+
+std::optional<FontChoice> recordFont(const StateRecord& r) {
+    if (r.fontName.empty() || r.fontSize < kSmallestFontSize || r.fontSize > kLargestFontSize) {
+        return std::nullopt;
+    }
+    FontChoice font;
+    font.family = r.fontName;
+    font.pointSize = r.fontSize;
+    font.bold = r.fontBold != 0;
+    font.italic = r.fontItalic != 0;
+    font.underline = r.fontUnderline != 0;
+    font.strikeout = r.fontStrikethrough != 0;
+    return font;
+}
+
+void storeRecordFont(const FontChoice& font, StateRecord& r) {
+    r.fontBold = flag(font.bold);
+    r.fontItalic = flag(font.italic);
+    r.fontStrikethrough = flag(font.strikeout);
+    r.fontUnderline = flag(font.underline);
+    r.fontName = font.family;
+    // A size beyond what the field holds (none the editor shows) keeps to its range.
+    const double size = std::isnan(font.pointSize) ? 0 : std::clamp(font.pointSize, 0.0, 32767.0);
+    r.fontSize = static_cast<std::int16_t>(std::lround(size));
 }
 
 }  // namespace lz

@@ -1,10 +1,15 @@
 #pragma once
-// The record a first start begins with, and the repairs every load applies.
+// The record a first start begins with, the repairs every load applies, and
+// the window place and editor font the calculator window takes from it at
+// load and puts back at close.
+#include <optional>
+
+#include "model/font_choice.h"
 #include "model/state_record.h"
+#include "model/twips.h"
 
 namespace lz {
 
-inline constexpr float kTwipsPerPixel = 15;
 inline constexpr float kMinWindowWidth = 3000;   // twips
 inline constexpr float kMinWindowHeight = 1700;  // twips
 
@@ -23,5 +28,38 @@ inline constexpr std::int32_t kMaxScrollColumn = 100000;
 // beyond the last line or horizontal offset beyond kMaxScrollColumn are
 // brought back too.
 void clampView(StateRecord& record);
+
+// A window's place in pixels.
+struct PixelPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelPlace&) const = default;
+};
+
+// Where the load step puts the window: the frame's corner and the inner
+// size, from the record's twips (after clampWindowPlace) rounded to pixels.
+PixelPlace windowPlaceOf(const StateRecord& record);
+
+// The close step: the window's inner place and how far its inner corner lies
+// from its frame's corner, all in pixels. The record keeps the frame's corner
+// and the inner size, in twips. Where the platform hides a window's place
+// (Wayland), placeKnown is false and the record keeps the last corner read.
+void storeWindowPlace(const PixelPlace& inner, int frameLeft, int frameTop, bool placeKnown,
+                      StateRecord& record);
+
+inline constexpr int kSmallestFontSize = 1;    // points
+inline constexpr int kLargestFontSize = 400;   // points
+
+// The record's editor font, or nothing when it names none the editor can
+// take (no name, a size outside 1 to 400 points): the editor then keeps its
+// own font.
+std::optional<FontChoice> recordFont(const StateRecord& record);
+
+// The close step: the editor's font into the record's fields, its size
+// rounded to whole points.
+void storeRecordFont(const FontChoice& font, StateRecord& record);
 
 }  // namespace lz

@@ -71,10 +71,10 @@ std::u16string documentText(const StateRecord& record, int start, int end) {
     return text;
 }
 
-AreaRect caretRect(const StateRecord& record, const EditorSurface& surface) {
+AreaRect caretRect(const StateRecord& record, const EditorSurface& surface, const Composition& composition) {
     const EditorMetrics metrics = editorMetrics(surface);
     const int top = lineTop(record, metrics.lineHeight, record.caretLine);
-    return {caretOffset(record, surface) - scrollOffset(record) + 2, top, 1, metrics.lineHeight};
+    return {caretOffset(record, surface, composition) - scrollOffset(record) + 2, top, 1, metrics.lineHeight};
 }
 
 AreaRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column) {

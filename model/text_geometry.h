@@ -4,6 +4,8 @@
 // UTF-16 units (as Qt's own text widgets count them), and the rectangles of
 // the caret and of each character in the editor area.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/editor_ports.h"
 #include "model/state_record.h"
@@ -26,13 +28,25 @@ TextPoint documentPoint(const StateRecord& record, int offset);
 // The text from start up to end, both clamped; empty when end <= start.
 std::u16string documentText(const StateRecord& record, int start, int end);
 
+// Text an input method is composing at the caret. It is drawn there, with
+// the rest of the line moved right, and is never part of the record.
+struct Composition {
+    std::u16string text;
+    int cursor = 0;  // the input method's cursor in text, 0..text.size()
+    // [start, end) ranges of text the input method marks as being converted.
+    std::vector<std::pair<int, int>> highlighted;
+    bool operator==(const Composition&) const = default;
+};
+
 // A rectangle in the editor area's pixels.
 struct AreaRect {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const AreaRect&) const = default;
 };
-// The caret mark: one pixel wide, a line high, where the picture draws it.
-AreaRect caretRect(const StateRecord& record, const EditorSurface& surface);
+// The caret mark: one pixel wide, a line high, where the picture draws it:
+// after the composition's text up to its cursor.
+AreaRect caretRect(const StateRecord& record, const EditorSurface& surface,
+                   const Composition& composition = {});
 // The character at a line and column: its advance wide (none at or past the
 // line's end), a line high. Lines above topLine lie above the area.
 AreaRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column);

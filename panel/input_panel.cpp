@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "controls/display_platform.h"
 #include "controls/flat_button.h"
 #include "controls/qt_text.h"
 #include "controls/twips.h"
@@ -218,14 +219,14 @@ void InputPanel::窗口(const QString& key) {
 }
 
 void InputPanel::typeText(const QString& characters) {
-    if (typing_ || !calculator_.isEnabled()) return;
+    if (typing_ || !calculator_.state().acceptsInput()) return;
     Editor* editor = calculator_.editor()->editor();
     if (!editor) return;
     // The mouse must be free for a dialog the Enter key may open.
     releaseCapture();
     typing_ = true;
     for (const QChar c : characters) {
-        if (!calculator_.isEnabled()) break;
+        if (!calculator_.state().acceptsInput()) break;
         editor->keyPress(c.unicode());
     }
     typing_ = false;
@@ -262,9 +263,11 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
 void InputPanel::hoverMoved(QWidget* control, const QPoint& position, Qt::MouseButtons buttons) {
     if (buttons != Qt::NoButton) return;
     if (control->rect().contains(position)) {
-        if (captured_ != control) {
+        // Keeps the moves coming to this control until the pointer leaves it;
+        // where the platform lets no control hold the mouse (Wayland), the
+        // leave report hides the help instead.
+        if (captured_ != control && mouseCanBeHeld()) {
             releaseCapture();
-            // Keeps the moves coming to this control until the pointer leaves it.
             control->grabMouse();
             captured_ = control;
         }
@@ -288,7 +291,9 @@ void InputPanel::applyOuterHeight(int heightTwips) {
     layoutFrameTwips_ = frameTwips();
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
-    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) - frameWidth, 1),
+    // The settings page may have grown to show its key sounds whole.
+    const int pageGrowth = std::max(pages_[3]->width() - twipsToPixels(kPageWidthTwips), 0);
+    setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) + pageGrowth - frameWidth, 1),
                  std::max(twipsToPixels(heightTwips) - frameHeight, 1));
 }
 

@@ -38,8 +38,8 @@ public:
     void 窗口(const QString& key);
 
     // Hands text to the calculator's character input one character at a
-    // time. Refused while the calculator evaluates (it is disabled then) and
-    // while an earlier key from here is still being handled.
+    // time. Refused while the calculator accepts no input (a line is being
+    // evaluated) and while an earlier key from here is still being handled.
     void typeText(const QString& text);
 
     // A termination signal or a logout: unsaved settings are dropped unasked.

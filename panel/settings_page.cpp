@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "controls/flat_button.h"
 #include "model/settings_page.h"
 #include "model/settings_page_texts.h"
@@ -15,6 +17,9 @@ namespace lz {
 namespace {
 
 using namespace settings_layout;
+
+constexpr int kVoiceBox = 5;
+constexpr int kKeySoundLeft = 675, kKeySoundTop = 1845, kKeySoundWidth = 1185, kKeySoundHeight = 300;
 
 struct BoxPlace {
     int left, top, width, height;
@@ -59,7 +64,8 @@ SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame
     soundLabel->setGeometry(twipsRect(135, 1890, 540, 240));
     keySounds_ = new QComboBox(this);
     keySounds_->setObjectName(QStringLiteral("Combo1"));
-    keySounds_->setGeometry(twipsRect(675, 1845, 1185, 300));
+    keySounds_->setGeometry(twipsRect(kKeySoundLeft, kKeySoundTop, kKeySoundWidth, kKeySoundHeight));
+    keySounds_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     fontButton_ = new QPushButton(toQString(kChooseFontCaption), this);
     fontButton_->setObjectName(QStringLiteral("Command3"));
@@ -73,6 +79,23 @@ SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame
     about_ = new FlatButton(toQString(kAboutCaption), this, &services);
     about_->setObjectName(QStringLiteral("平钮6"));
     about_->setGeometry(twipsRect(2070, 2205, 735, 240));
+}
+
+void SettingsPageView::fitKeySounds() {
+    const QRect soundPlace = twipsRect(kKeySoundLeft, kKeySoundTop, kKeySoundWidth, kKeySoundHeight);
+    keySounds_->setGeometry(soundPlace.x(), soundPlace.y(),
+                            std::max(soundPlace.width(), keySounds_->sizeHint().width()), soundPlace.height());
+
+    const BoxPlace& p = kBoxPlaces[kVoiceBox];
+    const QRect voicePlace = twipsRect(p.left, p.top, p.width, p.height);
+    QCheckBox* voice = boxes_[kVoiceBox];
+    const int gap = voicePlace.left() - soundPlace.right();
+    const int left = std::max(voicePlace.left(), keySounds_->geometry().right() + gap);
+    const int width = std::max(voicePlace.right() + 1 - left, voice->sizeHint().width());
+    voice->setGeometry(left, voicePlace.y(), width, voicePlace.height());
+
+    const int pageWidth = std::max(twipsToPixels(kPageWidth), voice->geometry().right() + 1);
+    if (pageWidth != this->width()) resize(pageWidth, height());
 }
 
 }  // namespace lz

@@ -28,6 +28,10 @@ public:
     FlatButton* saveButton() const { return save_; }         // 保存
     FlatButton* aboutButton() const { return about_; }       // 关于
 
+    // After the key sounds are listed: the box grows to show its longest item
+    // whole, "语音" moves right of it, and the page grows if that needs room.
+    void fitKeySounds();
+
 private:
     QScrollBar* decimalsBar_;
     QLabel* decimalsLabel_;

@@ -13,7 +13,9 @@
 #include <QSignalBlocker>
 
 #include "controls/flat_button.h"
+#include "controls/qt_font.h"
 #include "dialogs/name_dialog.h"
+#include "model/panel_help.h"
 #include "model/settings_page_texts.h"
 #include "panel/settings_page_layout.h"
 #include "panel/formula_page.h"
@@ -65,13 +67,13 @@ void SettingsPages::connectSettingsPage() {
         showSettings();
         playKeySound(item);
     });
-    // A long power lets clicks through while the calculator is disabled; its
-    // record and font must not change under the evaluation.
+    // The panel's clicks may arrive while a long power reports; its record
+    // and font must not change under the evaluation.
     connect(v->fontButton(), &QPushButton::clicked, this, [this] {
-        if (calculator_.isEnabled()) chooseEditorFont();
+        if (calculator_.state().acceptsInput()) chooseEditorFont();
     });
     connect(v->saveButton(), &FlatButton::clicked, this, [this] {
-        if (calculator_.isEnabled()) saveSettings();
+        if (calculator_.state().acceptsInput()) saveSettings();
     });
     connect(v->aboutButton(), &FlatButton::clicked, this, [this] { calculator_.showAbout(); });
 }
@@ -108,6 +110,7 @@ void SettingsPages::load() {
         combo->clear();
         for (const auto& item : settings_.keySoundItems()) combo->addItem(QString::fromStdU16String(item));
     }
+    settingsView_->fitKeySounds();
     // The selection at load plays its sound once, as a user's selection would.
     if (selectedSound) playKeySound(*selectedSound);
     settingsChanged_ = false;
@@ -135,20 +138,11 @@ void SettingsPages::closeStep() {
 }
 
 bool SettingsPages::saveSettings() {
-    CalculatorState& state = calculator_.state();
-    const PanelSettings before = panelSettingsOf(state.record);
-    PanelSettings after = before;
-    settings_.takeInto(after);
-    after.formulas = formulas_.workingFormulas();
-    putPanelSettings(after, state.record);
-    if (!calculator_.saveState(true)) {
-        // The calculator goes on as before; the page keeps its changes for another try.
-        putPanelSettings(before, state.record);
-        return false;
-    }
-    settingsChanged_ = false;
+    const bool saved = settings_.save(calculator_.state(), formulas_.workingFormulas(),
+                                      [this] { return calculator_.saveState(true); });
+    // After a failed save the page keeps its changes for another try.
+    if (!saved) return false;
     showSaveState();
-    state.rebuildTokenLists();
     if (Editor* editor = calculator_.editor()->editor()) editor->显示();
     emit calculator_.editor()->hintRequested();
     return true;
@@ -245,35 +239,23 @@ void SettingsPages::playKeySound(const std::u16string& item) {
     services_.playSound(keySoundPath(calculator_.paths().soundFolder, item));
 }
 
-// The font dialog works in tenths of a point; bold is a weight of 700 or
-// more. Strike-through and colour chosen there are not taken over.
 void SettingsPages::chooseEditorFont() {
     EditorView* editor = calculator_.editor();
-    const QFont current = editor->font();
-    QFont initial(current.family());
-    initial.setPointSizeF(tenthsOfPoint(current.pointSizeF()) / 10.0);
-    initial.setBold(current.bold());
-    initial.setItalic(current.italic());
-    initial.setUnderline(current.underline());
+    const FontChoice current = fontChoiceOf(editor->font());
+    QFont initial;
+    applyFontChoice(fontDialogStart(current), initial);
     const std::optional<QFont> chosen = services_.chooseFont(owner(), initial);
     if (!chosen) return;
-    QFont font = current;
-    font.setBold(chosen->weight() >= QFont::Bold);
-    font.setItalic(chosen->italic());
-    font.setUnderline(chosen->underline());
-    if (!chosen->family().isEmpty()) font.setFamily(chosen->family());
-    if (chosen->pointSizeF() > 0) font.setPointSize(std::max(1, wholePoints(tenthsOfPoint(chosen->pointSizeF()))));
+    QFont font = editor->font();
+    applyFontChoice(fontAfterDialog(current, fontChoiceOf(*chosen)), font);
     editor->setFont(font);
 }
 
 void SettingsPages::showBoxHelp(int index) {
     if (helpBox_ == index) return;
     helpBox_ = index;
-    // Box 5 has no text of its own: the label keeps what it shows.
-    const QString help = index < static_cast<int>(kBoxHelpTexts.size())
-                             ? toQString(kBoxHelpTexts[static_cast<std::size_t>(index)])
-                             : QString();
-    emit helpRequested(help, QStringLiteral("3%1").arg(index));
+    const auto help = settingBoxHelp(index);
+    emit helpRequested(help ? toQString(*help) : QString(), QString::fromStdU16String(settingBoxHelpKey(index)));
 }
 
 void SettingsPages::hideBoxHelp() {

@@ -105,8 +105,7 @@ QAction* CalculatorMenus::action(MenuCommand command) const {
 
 void CalculatorMenus::run(MenuCommand command) {
     // A power in progress owns the record until it writes its result.
-    const Editor* editor = window_.editor()->editor();
-    if (editor && editor->evaluating()) return;
+    if (!window_.state().acceptsInput()) return;
     switch (command) {
         case MenuCommand::none: return;
         case MenuCommand::saveAsText: saveAsText(); break;

@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "controls/display_platform.h"
+#include "controls/qt_font.h"
 #include "controls/state_storage.h"
 #include "model/hint_line.h"
 #include "model/state_defaults.h"
+#include "model/state_file_messages.h"
 #include "window/about_window.h"
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
@@ -28,18 +32,8 @@ namespace {
 constexpr int kStatusHeight = 18;   // pixels
 constexpr int kStartDelayMs = 10;
 constexpr int kUpdateCheckCode = 40;
-constexpr int kSmallestFontSize = 1;
-constexpr int kLargestFontSize = 400;
 
 QString messageTitle() { return programName(); }
-
-// A place from the file may be anything; keep it where pixels can hold it.
-int toPixels(float twips) {
-    constexpr float limit = 1e6f;
-    return static_cast<int>(std::lround(std::clamp(twips, -limit, limit) / kTwipsPerPixel));
-}
-
-float toTwips(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
 
 }  // namespace
 
@@ -52,7 +46,9 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     new CalculatorMenus(*this);
 }
 
-CalculatorWindow::~CalculatorWindow() = default;
+// The editor area works on state_ and progress_, which go before it; the
+// focus it loses on the way out may still bring it input method events.
+CalculatorWindow::~CalculatorWindow() { editor_->detach(); }
 
 void CalculatorWindow::buildControls() {
     area_ = new QWidget(this);
@@ -104,21 +100,18 @@ void CalculatorWindow::loadStep() {
     services_.keepOnTop(this, true);
 
     const QSize screenSize = screen() ? screen()->size() : QSize(800, 600);
-    const float screenWidth = toTwips(screenSize.width());
-    const float screenHeight = toTwips(screenSize.height());
+    const auto screenWidth = static_cast<float>(pixelsToTwips(screenSize.width()));
+    const auto screenHeight = static_cast<float>(pixelsToTwips(screenSize.height()));
     StateRecord& record = state_.record;
     carryOverEarlierStateFile(paths_);
     const StateLoadResult loaded = loadStateFile(
         paths_.stateFile(), defaultStateRecord(screenWidth, screenHeight), record);
+    const std::u16string path = paths_.stateFile().toStdU16String();
     if (loaded.status == StateLoadStatus::Created && !loaded.created.saved) {
-        report(true,
-               QStringLiteral("无法创建状态文件“%1”：%2").arg(paths_.stateFile(), loaded.created.error),
+        report(true, stateFileNotCreatedMessage(path, loaded.created.error.toStdU16String()),
                MessageIcon::Warning);
     } else if (loaded.status == StateLoadStatus::Damaged) {
-        const QString kept = damagedFileNote(loaded);
-        report(true,
-               QStringLiteral("状态文件“%1”已损坏，无法完整读出。%2计算器从默认设置和读出的内容开始。")
-                   .arg(paths_.stateFile(), kept),
+        report(true, stateFileDamagedMessage(path, damagedFileNote(loaded).toStdU16String()),
                MessageIcon::Warning);
     }
     clampWindowPlace(record, screenWidth, screenHeight);
@@ -139,8 +132,9 @@ void CalculatorWindow::loadStep() {
         horizontalBar_->setValue(record.scrollColumn);
     }
 
-    move(toPixels(record.windowLeft), toPixels(record.windowTop));
-    resize(toPixels(record.windowWidth), toPixels(record.windowHeight));
+    const PixelPlace place = windowPlaceOf(record);
+    move(place.left, place.top);
+    resize(place.width, place.height);
 
     // An undo right after start must bring back this state, not an empty one.
     state_.snapshotForUndo();
@@ -160,55 +154,33 @@ void CalculatorWindow::startTick() {
 }
 
 void CalculatorWindow::applyRecordFont() {
-    const StateRecord& record = state_.record;
-    if (record.fontName.empty() || record.fontSize < kSmallestFontSize ||
-        record.fontSize > kLargestFontSize) {
-        return;  // keep the editor's own font
-    }
-    QFont font(QString::fromStdU16String(record.fontName));
-    font.setPointSize(record.fontSize);
-    font.setBold(record.fontBold != 0);
-    font.setItalic(record.fontItalic != 0);
-    font.setStrikeOut(record.fontStrikethrough != 0);
-    font.setUnderline(record.fontUnderline != 0);
+    const std::optional<FontChoice> chosen = recordFont(state_.record);
+    if (!chosen) return;  // keep the editor's own font
+    QFont font(QString::fromStdU16String(chosen->family));
+    applyFontChoice(*chosen, font);
     editor_->setFont(font);
 }
 
 bool CalculatorWindow::saveWindowState(bool interactive) {
     StateRecord& record = state_.record;
-    const QFont font = editor_->font();
-    record.fontBold = font.bold() ? -1 : 0;
-    record.fontItalic = font.italic() ? -1 : 0;
-    record.fontStrikethrough = font.strikeOut() ? -1 : 0;
-    record.fontUnderline = font.underline() ? -1 : 0;
-    record.fontName = font.family().toStdU16String();
-    record.fontSize = static_cast<std::int16_t>(std::lround(font.pointSizeF()));
+    storeRecordFont(fontChoiceOf(editor_->font()), record);
     // A minimized or maximized window keeps the place it will come back to.
     const bool normal = !isMinimized() && !isMaximized();
     const QRect place = normal ? geometry() : normalGeometry();
     const QPoint frameOffset = geometry().topLeft() - pos();
-    const QPoint corner = place.topLeft() - frameOffset;
-    record.windowHeight = toTwips(place.height());
-    record.windowWidth = toTwips(place.width());
-    record.windowLeft = toTwips(corner.x());
-    record.windowTop = toTwips(corner.y());
+    storeWindowPlace({place.x(), place.y(), place.width(), place.height()}, frameOffset.x(), frameOffset.y(),
+                     windowPlacesKnown(), record);
     return saveState(interactive);
 }
 
 bool CalculatorWindow::saveState(bool interactive) {
     const StateSaveResult saved = saveStateFile(paths_.stateFile(), state_.record);
+    const std::u16string path = paths_.stateFile().toStdU16String();
     if (!saved.saved) {
-        report(interactive,
-               QStringLiteral("无法保存状态文件“%1”：%2").arg(paths_.stateFile(), saved.error),
-               MessageIcon::Critical);
+        report(interactive, stateFileNotSavedMessage(path, saved.error.toStdU16String()), MessageIcon::Critical);
         return false;
     }
-    if (saved.textCut) {
-        report(interactive,
-               QStringLiteral("有的文字超过 65535 字节，保存到“%1”时已在最后一个完整的字处截断。")
-                   .arg(paths_.stateFile()),
-               MessageIcon::Warning);
-    }
+    if (saved.textCut) report(interactive, stateFileTextCutMessage(path), MessageIcon::Warning);
     return true;
 }
 
@@ -237,7 +209,7 @@ void CalculatorWindow::showAbout() {
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     // A close request while a line is evaluated would save it half-written.
-    if (editor_->editor() && editor_->editor()->evaluating()) {
+    if (!state_.acceptsInput()) {
         event->ignore();
         return;
     }
@@ -268,7 +240,8 @@ void CalculatorWindow::layoutControls() {
     editor_->update();
 }
 
-void CalculatorWindow::report(bool interactive, const QString& text, MessageIcon icon) {
+void CalculatorWindow::report(bool interactive, const std::u16string& message, MessageIcon icon) {
+    const QString text = QString::fromStdU16String(message);
     if (interactive) {
         services_.message(this, text, messageTitle(), MessageButtons::Ok, icon);
     } else {

@@ -74,7 +74,7 @@ private:
     void startTick();
     void applyRecordFont();
     void layoutControls();
-    void report(bool interactive, const QString& text, MessageIcon icon);
+    void report(bool interactive, const std::u16string& message, MessageIcon icon);
 
     Services& services_;
     ProgramPaths paths_;

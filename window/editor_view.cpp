@@ -62,6 +62,7 @@ EditorView::~EditorView() = default;
 void EditorView::attach(CalculatorState& state, Services& services, const QString& soundFolder,
                         QScrollBar& verticalBar, QScrollBar& horizontalBar) {
     services_ = &services;
+    record_ = &state.record;
     verticalBar_.emplace(verticalBar);
     horizontalBar_.emplace(horizontalBar);
     sound_.emplace(services, soundFolder);
@@ -69,11 +70,21 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
         state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
     EditorHost& host = *this;
     mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
-    connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) { editor_->verticalScrolled(v); });
-    connect(&horizontalBar, &QScrollBar::valueChanged, this,
-            [this](int v) { editor_->horizontalScrolled(v); });
+    connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) {
+        if (editor_) editor_->verticalScrolled(v);
+    });
+    connect(&horizontalBar, &QScrollBar::valueChanged, this, [this](int v) {
+        if (editor_) editor_->horizontalScrolled(v);
+    });
     blink_ = services.createTimer(false, [this] { caretMark_->setVisible(!caretMark_->isVisible()); });
     if (hasFocus()) blink_->start(kBlinkMs);
+    window()->installEventFilter(this);  // its moves, for the input method
+}
+
+void EditorView::detach() {
+    mouse_.reset();
+    editor_.reset();
+    record_ = nullptr;
 }
 
 void EditorView::paintEvent(QPaintEvent*) {
@@ -98,6 +109,11 @@ void EditorView::paintEvent(QPaintEvent*) {
         if (op.background) painter.fillRect(op.left, op.top, op.width, op.height, toQColor(*op.background));
         painter.setPen(toQColor(op.colour));
         paintText(painter, op, ascent);
+        if (op.underline) {
+            const QFontMetrics metrics = painter.fontMetrics();
+            const int y = static_cast<int>(op.top + ascent) + metrics.underlinePos();
+            painter.fillRect(op.left, y, op.width, std::max(metrics.lineWidth(), 1), toQColor(op.colour));
+        }
     }
 }
 
@@ -132,6 +148,7 @@ void EditorView::paintText(QPainter& painter, const DrawOp& op, qreal ascent) {
 
 void EditorView::keyPressEvent(QKeyEvent* event) {
     if (!editor_) return QWidget::keyPressEvent(event);
+    if (composing()) return;  // the input method's keys, passed on: not the editor's
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     editor_->keyDown(keyDownCode(event->key()), modifiers == Qt::ShiftModifier);
     switch (event->key()) {
@@ -151,11 +168,6 @@ void EditorView::keyPressEvent(QKeyEvent* event) {
     typeText(event->text());
 }
 
-void EditorView::inputMethodEvent(QInputMethodEvent* event) {
-    if (editor_) typeText(event->commitString());
-    event->accept();
-}
-
 void EditorView::typeText(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() == 127) continue;  // the Delete key's character is its key-down
@@ -172,6 +184,10 @@ void EditorView::focusInEvent(QFocusEvent* event) {
 
 void EditorView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    // Qt has let the input method commit; a menu opened over the editor keeps the composition.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
+        finishComposition();
+    }
     if (blink_) blink_->stop();
     caretMark_->hide();
 }
@@ -186,6 +202,7 @@ void EditorView::changeEvent(QEvent* event) {
     if (event->type() != QEvent::FontChange) return;
     surface_.fontChanged();
     if (editor_) editor_->显示();
+    updateInputMethod(Qt::ImFont);
 }
 
 bool EditorView::focusNextPrevChild(bool) { return false; }
@@ -199,6 +216,10 @@ void EditorView::setBusy(bool busy) {
     if (busy) focusBeforeBusy_ = hasFocus() || window()->focusWidget() == this;
     window()->setEnabled(!busy);
     if (!busy && focusBeforeBusy_) setFocus();
+    // The model still counts as evaluating until the result is written.
+    if (!busy && !pendingCommit_.isEmpty()) {
+        QMetaObject::invokeMethod(this, &EditorView::typePendingCommit, Qt::QueuedConnection);
+    }
 }
 
 void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) {
@@ -211,6 +232,7 @@ void EditorView::askForArguments(const std::u16string& parameterRequest, std::u1
 void EditorView::repaint() {
     placeCaretMark();
     update();
+    updateInputMethod(Qt::ImQueryInput);
 }
 
 void EditorView::focusEditor() {

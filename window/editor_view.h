@@ -30,12 +30,19 @@ public:
     // scroll bars. Until then it paints only its background.
     void attach(CalculatorState& state, Services& services, const QString& soundFolder,
                 QScrollBar& verticalBar, QScrollBar& horizontalBar);
-    // The editor model; null before attach.
+    // The state goes away before the area: from here on it only paints its
+    // background, whatever events its teardown still brings.
+    void detach();
+    // The editor model; null before attach and after detach.
     Editor* editor() { return editor_.get(); }
     // The one-pixel caret mark.
     QWidget* caretMark() const { return caretMark_; }
     // A wheel turn anywhere over the window scrolls the lines.
     void takeWheel(QWheelEvent* event);
+
+    // An input method is composing text at the caret.
+    bool composing() const;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     // 提示: the hint line should describe the caret's place.
@@ -57,6 +64,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void beep() override;
@@ -70,8 +78,13 @@ private:
     void placeCaretMark();
     void paintText(QPainter& painter, const DrawOp& op, qreal ascent);
     void typeText(const QString& text);
+    void typePendingCommit();
+    void finishComposition();
+    // Tells the input method that these answers may have changed.
+    void updateInputMethod(Qt::InputMethodQueries queries);
 
     WidgetSurface surface_;
+    const StateRecord* record_ = nullptr;
     QWidget* caretMark_ = nullptr;
     Services* services_ = nullptr;
     std::unique_ptr<Timer> blink_;
@@ -82,6 +95,7 @@ private:
     WheelSteps wheelSteps_;
     bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;
+    QString pendingCommit_;  // committed by the input method during an evaluation
 };
 
 }  // namespace lz

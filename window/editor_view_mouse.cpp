@@ -9,6 +9,7 @@ namespace lz {
 void EditorView::mousePressEvent(QMouseEvent* event) {
     if (!mouse_) return QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
+        finishComposition();
         dragging_ = true;
         const QPoint point = event->position().toPoint();
         mouse_->leftPress(point.x(), point.y());

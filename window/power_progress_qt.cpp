@@ -5,17 +5,13 @@
 
 #include "dialogs/progress_dialog.h"
 #include "window/calculator_window.h"
-#include "window/editor_view.h"
 
 namespace lz {
 namespace {
 
 constexpr int kIdleCheckMs = 20;
 
-bool evaluating(CalculatorWindow& window) {
-    Editor* editor = window.editor() ? window.editor()->editor() : nullptr;
-    return editor != nullptr && editor->evaluating();
-}
+bool evaluating(CalculatorWindow& window) { return !window.state().acceptsInput(); }
 
 }  // namespace
 
@@ -25,7 +21,10 @@ DialogProgress::DialogProgress(Services& services, QWidget& calculatorWindow)
 DialogProgress::~DialogProgress() = default;
 
 void DialogProgress::设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
-    if (!dialog_) dialog_ = std::make_unique<ProgressDialog>(services_, &calculatorWindow_);
+    if (!dialog_) {
+        dialog_ = std::make_unique<ProgressDialog>(services_);
+        dialog_->setKeyboardWindow(&calculatorWindow_);
+    }
     dialog_->设置(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
     dialog_->showWithoutWaiting();
 }

@@ -19,7 +19,7 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
 }
 
 TEST(ResultLines, SplitsAtLineBreaks) {
-    using Lines = std::vector<std::string>;
+    using Lines = std::vector<std::string_view>;
     EXPECT_EQ(resultLines("13"), Lines{"13"});
     EXPECT_EQ(resultLines(""), Lines{""});
     EXPECT_EQ(resultLines("a\r\nb\r\nc"), (Lines{"a", "b", "c"}));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_services.h"
+#include "qt_application_test.h"
 
 namespace lz {
 namespace {
@@ -28,14 +29,8 @@ const QColor kDarkShadow(0, 0, 0);       // 3-D dark shadow
 const QColor kText(0, 0, 255);
 const QColor kGreyText(100, 0, 0);
 
-class FlatButtonTest : public ::testing::Test {
+class FlatButtonTest : public QtApplicationTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "controls_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
 
     void SetUp() override {
         button = std::make_unique<FlatButton>(QString(), nullptr, &services);

@@ -10,22 +10,12 @@
 #include <sys/stat.h>
 
 #include "model/state_file.h"
+#include "state_file_helpers.h"
 
 namespace lz {
 namespace {
 
 const QString kStateName = QString::fromUtf8(kStateFileName);
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Points $XDG_DATA_HOME at a temporary folder for one test.
 class ProgramFolders : public ::testing::Test {
@@ -62,13 +52,20 @@ TEST_F(ProgramFolders, InstalledProgramKeepsItsStateInTheUserDataFolder) {
     EXPECT_EQ(paths.soundFolder, root.filePath(QStringLiteral("usr/share/lzcalc/声音/")));
 }
 
-TEST_F(ProgramFolders, SoundsBesideTheExecutableComeFirst) {
+TEST_F(ProgramFolders, SoundsAndTranslationsBesideTheExecutableComeFirst) {
+    const struct {
+        QString name;
+        QString lz::ProgramPaths::*folder;
+    } kinds[] = {{QStringLiteral("声音"), &lz::ProgramPaths::soundFolder},
+                 {QStringLiteral("translations"), &lz::ProgramPaths::translationFolder}};
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(root.mkpath(QStringLiteral("share/lzcalc/声音")));
     const QString bin = root.filePath(QStringLiteral("bin"));
-    EXPECT_EQ(findProgramPaths(bin).soundFolder, root.filePath(QStringLiteral("share/lzcalc/声音/")));
-    ASSERT_TRUE(root.mkpath(QStringLiteral("bin/声音")));
-    EXPECT_EQ(findProgramPaths(bin).soundFolder, root.filePath(QStringLiteral("bin/声音/")));
+    for (const auto& kind : kinds) {
+        ASSERT_TRUE(root.mkpath(QStringLiteral("share/lzcalc/") + kind.name));
+        EXPECT_EQ(findProgramPaths(bin).*kind.folder, root.filePath(QStringLiteral("share/lzcalc/") + kind.name + u'/'));
+        ASSERT_TRUE(root.mkpath(QStringLiteral("bin/") + kind.name));
+        EXPECT_EQ(findProgramPaths(bin).*kind.folder, root.filePath(QStringLiteral("bin/") + kind.name + u'/'));
+    }
 }
 
 TEST_F(ProgramFolders, ReadOnlyExecutableFolderUsesTheUserDataFolder) {

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -12,19 +13,37 @@
 
 #include <gtest/gtest.h>
 
+#include "qt_application_test.h"
+
 namespace lz {
 namespace {
 
-class QtServicesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "controls_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+// A sound output that writes down what it is asked to do.
+class RecordingSoundOutput : public SoundOutput {
+public:
+    explicit RecordingSoundOutput(QStringList& calls, bool device) : calls_(calls), device_(device) {}
+    bool hasDevice() override { return device_; }
+    void play(const QString& path) override { calls_ << QStringLiteral("play ") + QFileInfo(path).fileName(); }
+    void stop() override { calls_ << QStringLiteral("stop"); }
 
+private:
+    QStringList& calls_;
+    bool device_;
+};
+
+class QtServicesTest : public QtApplicationTest {
+protected:
     QtServices services;
+
+    // Services whose sounds go to a recording output, made when first needed.
+    std::unique_ptr<QtServices> recordingServices(bool device) {
+        return std::make_unique<QtServices>([this, device] {
+            ++outputsMade;
+            return std::make_unique<RecordingSoundOutput>(soundCalls, device);
+        });
+    }
+    QStringList soundCalls;
+    int outputsMade = 0;
 };
 
 // A short mono 8 kHz silent WAV.
@@ -46,37 +65,38 @@ QString writeWav(const QTemporaryDir& dir, const QString& name) {
     return path;
 }
 
+// Only files are played; a new sound cuts the last, also a silent one; the
+// output is made at the first file.
 TEST_F(QtServicesTest, SoundsNeverFailLoudly) {
+    const auto sounds = recordingServices(true);
     QTemporaryDir dir;
     const QString click = writeWav(dir, QStringLiteral("键音01.WAV"));
-    services.playSound(dir.filePath(QStringLiteral("没有.wav")));  // missing: silent
-    services.playSound(click);
-    services.playSound(click);  // cuts the first
-    services.playSound(writeWav(dir, QStringLiteral("零.wav")));
-    services.playSound(dir.path());  // a folder: silent
-    services.processEvents();
+    sounds->playSound(dir.filePath(QStringLiteral("没有.wav")));  // missing: silent
+    EXPECT_EQ(outputsMade, 0);
+    sounds->playSound(click);
+    sounds->playSound(click);
+    sounds->playSound(writeWav(dir, QStringLiteral("零.wav")));
+    sounds->playSound(dir.path());  // a folder: silent
+    sounds->playSound(dir.filePath(QStringLiteral("没有.wav")));
+    EXPECT_EQ(outputsMade, 1);
+    EXPECT_EQ(soundCalls, (QStringList{QStringLiteral("play 键音01.WAV"), QStringLiteral("stop"),
+                                       QStringLiteral("play 键音01.WAV"), QStringLiteral("stop"),
+                                       QStringLiteral("play 零.wav"), QStringLiteral("stop"),
+                                       QStringLiteral("stop")}));
 }
 
-// Without an audio device the sounds are silent; the terminal hears of it at
-// most once a run, not at every key.
-TEST_F(QtServicesTest, MissingAudioDeviceIsToldAtMostOnce) {
-    static int deviceWarnings = 0;
-    deviceWarnings = 0;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            if (text.contains(QStringLiteral("audio device"), Qt::CaseInsensitive)) ++deviceWarnings;
-        });
+// Without an audio device the sounds are silent: nothing is loaded, since
+// every sound loaded there would warn on the terminal at every key.
+TEST_F(QtServicesTest, MissingAudioDeviceLoadsNoSound) {
+    const auto sounds = recordingServices(false);
     QTemporaryDir dir;
     // Spoken keys: a different file for each key.
     for (const QString& key : {QStringLiteral("一.wav"), QStringLiteral("加.wav"), QStringLiteral("二.wav"),
                                QStringLiteral("等于.wav"), QStringLiteral("一.wav")}) {
-        services.playSound(writeWav(dir, key));
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 150) services.processEvents();
+        sounds->playSound(writeWav(dir, key));
     }
-    qInstallMessageHandler(previous);
-    EXPECT_LE(deviceWarnings, 1);
+    EXPECT_EQ(outputsMade, 1);
+    EXPECT_FALSE(soundCalls.join(u' ').contains(QStringLiteral("play")));
 }
 
 // Counts the times a widget was hidden.

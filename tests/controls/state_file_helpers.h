@@ -1,20 +1,15 @@
 #pragma once
-// Small file helpers for the state file tests.
+// Small file helpers for the state file tests; reading is in file_contents.h.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include "file_contents.h"
 #include "model/state_file.h"
 
 namespace lz {
-
-inline QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
 
 inline void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);

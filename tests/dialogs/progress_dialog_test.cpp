@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <thread>
+#include <chrono>
 
 #include "controls/flat_button.h"
 #include "dialogs/progress_dialog.h"
@@ -22,6 +22,7 @@ private:
     FakeServices services_;
     std::unique_ptr<ProgressDialog> dialog_;
     FakeTimer* clock_ = nullptr;
+    std::chrono::steady_clock::time_point now_{};  // the time the dialog reads
 
     void open(int minimum = 1, int maximum = 25) {
         dialog_->设置(QStringLiteral("计算乘方中........"), minimum, maximum, true);
@@ -29,12 +30,13 @@ private:
     }
     QString label(int index) const { return dialog_->timeLabel(index)->text(); }
     void clickStop() { QTest::mouseClick(dialog_->stopButton(), Qt::LeftButton, {}, QPoint(5, 5)); }
-    static void waitPastPumpInterval() { std::this_thread::sleep_for(ProgressDialog::pumpInterval + std::chrono::milliseconds(5)); }
+    void advance(std::chrono::milliseconds time) { now_ += time; }
+    void waitPastPumpInterval() { advance(ProgressDialog::pumpInterval); }
 
 private slots:
     void init() {
         services_ = FakeServices();
-        dialog_ = std::make_unique<ProgressDialog>(services_);
+        dialog_ = std::make_unique<ProgressDialog>(services_, [this] { return now_; });
         clock_ = services_.timers.back();
     }
     void cleanup() { dialog_.reset(); }
@@ -72,10 +74,11 @@ private slots:
         QCOMPARE(label(0), QStringLiteral("已完成 4%"));
         QCOMPARE(dialog_->progressBar()->width(), 10);  // 156 twips
         // Within the budget the labels wait for the next pump.
+        advance(ProgressDialog::pumpInterval - std::chrono::milliseconds(1));
         QVERIFY(!dialog_->过程(3));
         QCOMPARE(services_.processEventsCalls, 1);
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
-        waitPastPumpInterval();
+        advance(std::chrono::milliseconds(1));
         QVERIFY(!dialog_->过程(13));
         QCOMPARE(services_.processEventsCalls, 2);
         QCOMPARE(label(0), QStringLiteral("已完成 50%"));
@@ -193,7 +196,8 @@ private slots:
         other.show();
         calculator.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&calculator));
-        ProgressDialog dialog(services_, &calculator);
+        ProgressDialog dialog(services_);
+        dialog.setKeyboardWindow(&calculator);
         bool hiddenWindowActivated = false;
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, &dialog, [&](QWindow* focus) {
             if (focus == dialog.windowHandle() && !dialog.isVisible()) hiddenWindowActivated = true;

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/failure.h"
 #include "engine/text.h"
 #include "tests/engine/expect_evaluation.h"
 
@@ -113,6 +114,29 @@ TEST(Evaluator, ReturnsErrorTextsExactly) {
         {u"2^100000", u"错误：次方数太大"},
         {u"(2^99999)+1", u"错误：溢出"},  // a failure inside parentheses reaches the top
     });
+}
+
+// Both the evaluation of a level and the whole evaluation turn every failure
+// into its error text through one function: the standard library's own
+// failures as well as the engine's.
+TEST(Evaluator, EveryFailureBecomesItsErrorText) {
+    using Raise = void (*)();
+    const std::pair<Raise, std::u16string_view> failures[] = {
+        {[] { fail(FailureKind::typeMismatch); }, u"错误：类型不匹配"},
+        {[] { fail(FailureKind::stackSpace); }, u"错误：堆栈空间溢出"},
+        {[] { throw std::bad_alloc(); }, u"错误：内存不足"},
+        {[] { throw std::length_error("basic_string::_M_create"); }, u"错误：溢出"},
+        {[] { throw std::out_of_range("basic_string::at"); }, u"错误：下标越界"},
+        {[] { (void)std::u16string(u"12").at(5); }, u"错误：下标越界"},
+    };
+    for (const auto& [raise, text] : failures) {
+        EXPECT_EQ(resultOrFailureText([raise] {
+                      raise();
+                      return std::u16string(u"1");
+                  }),
+                  text);
+    }
+    EXPECT_EQ(resultOrFailureText([] { return std::u16string(u"7"); }), u"7");
 }
 
 TEST(Evaluator, ReturnsTextItCannotReduceUnreduced) {

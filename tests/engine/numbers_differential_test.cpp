@@ -13,6 +13,7 @@
 #include "engine/power.h"
 #include "engine/power_steps.h"
 #include "engine/text.h"
+#include "tests/engine/recording_progress.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ public:
         if (c < 9700) return static_cast<std::size_t>(pick(1, 15));
         if (c < 9997) return static_cast<std::size_t>(pick(16, 200));
         return static_cast<std::size_t>(pick(201, 2000));
+    }
+
+    // 1 to 8 digits, with a point and a "-" by the given chances in 100.
+    std::u16string shortBase(int pointChance, int signChance) {
+        std::u16string x = digits(static_cast<std::size_t>(pick(1, 8)));
+        if (chance() < pointChance) x.insert(static_cast<std::size_t>(pick(0, static_cast<int>(x.size()))), 1, u'.');
+        if (chance() < signChance) x.insert(0, 1, u'-');
+        return x;
     }
 
     std::u16string digits(std::size_t count) {
@@ -233,13 +242,50 @@ TEST(NumbersDifferential, NegativePowersTakenInRunsMatchStepByStep) {
     }
 }
 
+// A positive power is worked out at once and its steps reported after; the
+// result and the steps reported must be those of the plain step loop, also
+// when the text grows too long on the way or the run is stopped. At exactly
+// the length limit the sign of an odd power makes the text too long.
+void expectSameAsStepLoop(const std::u16string& x, int exponent, int stopAt, const std::string& label) {
+    lz::RecordingProgress atOnce(stopAt), stepByStep(stopAt);
+    const auto result = lz::powerByIntegerSteps({x, exponent, &atOnce});
+    ASSERT_EQ(result, lz::powerByIntegerSteps({x, exponent, &stepByStep}, 1)) << label;
+    ASSERT_EQ(atOnce.steps, stepByStep.steps) << label;
+}
+
+TEST(NumbersDifferential, PositivePowersAtOnceMatchTheStepLoop) {
+    const std::pair<const char16_t*, std::vector<int>> edges[] = {
+        {u"-0.25", {14998, 14999, 15000, 32767}}, {u"0.25", {14999, 15000}},
+        {u"-0.5", {29997, 29998, 29999}},         {u"-0.50", {29998, 29999}},
+        {u"10", {29999, 30000}},                   {u"-10", {29998, 29999, 30000}},
+        {u"-9", {31436, 31437, 31438, 31439, 31440}}, {u"9", {31437, 31438, 31439}},
+        {u"-1.5", {25000, 32767}},                 {u"-0", {3, 32767}},
+        {u"007", {2, 21}},                         {u"-2.50", {21, 9000}},
+    };
+    for (const auto& [x, exponents] : edges)
+        for (const int e : exponents) {
+            if (kSlowBuild && e > 16000) continue;
+            expectSameAsStepLoop(x, e, 0, lz::toUtf8(x) + "^" + std::to_string(e));
+        }
+
+    const unsigned seed = testSeed();
+    OperandMaker maker(seed);
+    for (int i = 0; i < (kSlowBuild ? 10 : 150); ++i) {
+        std::u16string x = maker.shortBase(60, 40);
+        if (maker.chance() < 10) x.append(static_cast<std::size_t>(maker.pick(1, 3)), u'0');
+        const int exponent = maker.pick(2, kSlowBuild ? 3000 : 32767);
+        const int stopAt = maker.chance() < 20 ? maker.pick(2, exponent) : 0;
+        expectSameAsStepLoop(x, exponent, stopAt,
+                             "seed " + std::to_string(seed) + ": " + lz::toUtf8(x) + "^" + std::to_string(exponent) +
+                                 " stop at " + std::to_string(stopAt));
+    }
+}
+
 TEST(NumbersDifferential, PowersMatchDigitByDigitOnRandomBases) {
     const unsigned seed = testSeed();
     OperandMaker maker(seed);
     for (int i = 0; i < (kSlowBuild ? 100 : 1000); ++i) {
-        std::u16string x = maker.digits(static_cast<std::size_t>(maker.pick(1, 8)));
-        if (maker.chance() < 50) x.insert(static_cast<std::size_t>(maker.pick(0, static_cast<int>(x.size()))), 1, u'.');
-        if (maker.chance() < 30) x.insert(0, 1, u'-');
+        const std::u16string x = maker.shortBase(50, 30);
         const auto n = lz::fromUtf8(std::to_string(maker.pick(-40, 60)));
         ASSERT_EQ(lz::raisePower(x, n, lz::nullProgress()), lz::literal::raisePower(x, n, lz::nullProgress()))
             << "seed " << seed << ": " << lz::toUtf8(x) << "^" << lz::toUtf8(n);

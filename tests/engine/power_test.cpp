@@ -7,40 +7,13 @@
 #include "engine/failure.h"
 #include "engine/power.h"
 #include "engine/text.h"
+#include "tests/engine/recording_progress.h"
 
 namespace {
 
 using Power = std::u16string (*)(std::u16string_view, std::u16string_view, lz::PowerProgress&);
 
-// Records what a power tells its progress display; can ask to stop at one step.
-class RecordingProgress final : public lz::PowerProgress {
-public:
-    explicit RecordingProgress(int stopAt = 0) : stopAt_(stopAt) {}
-
-    void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) override {
-        ++setups;
-        this->caption = caption;
-        this->minimum = minimum;
-        this->maximum = maximum;
-        this->allowStop = allowStop;
-    }
-    bool 过程(int step) override {
-        steps.push_back(step);
-        return step == stopAt_;
-    }
-    void close() override { ++closes; }
-
-    int setups = 0;
-    std::u16string caption;
-    int minimum = 0;
-    int maximum = 0;
-    bool allowStop = false;
-    std::vector<int> steps;
-    int closes = 0;
-
-private:
-    int stopAt_;
-};
+using lz::RecordingProgress;
 
 std::vector<int> range(int first, int last) {
     std::vector<int> v;
@@ -144,6 +117,25 @@ TEST(RaisePower, LongRunsReportEveryStep) {
             EXPECT_EQ(progress.steps, run.steps) << label;
             EXPECT_EQ(progress.closes, 1) << label;
         }
+}
+
+// A small base is raised at once, yet every step is reported, up to the one
+// whose text grows too long.
+TEST(RaisePower, SmallBasesReportEveryStepUpToWhereTheyEnd) {
+    const std::tuple<const char16_t*, const char16_t*, int, bool> runs[] = {
+        {u"2", u"30000", 30000, false},  {u"-3", u"20001", 20001, false},
+        {u"10", u"30000", 30000, true},  {u"-0.25", u"15000", 14999, true},  {u"0.25", u"15000", 15000, true},
+    };
+    for (const auto& [x, n, lastStep, tooLong] : runs) {
+        RecordingProgress progress;
+        const auto result = lz::raisePower(x, n, progress);
+        const auto label = lz::toUtf8(x) + "^" + lz::toUtf8(n);
+        EXPECT_EQ(result == u"错误：结果数字超过3万位", tooLong) << label;
+        EXPECT_EQ(progress.setups, 1) << label;
+        EXPECT_EQ(progress.maximum, std::stoi(lz::toUtf8(n))) << label;
+        EXPECT_EQ(progress.steps, range(2, lastStep)) << label;
+        EXPECT_EQ(progress.closes, 1) << label;
+    }
 }
 
 TEST(RaisePower, StopEndsTheRunAndClosesTheDisplay) {

@@ -36,6 +36,8 @@ TEST(WorkingText, BehavesLikeAPlainStringUnderRandomSplices) {
         ASSERT_EQ(text.contiguous(from, 9), std::u16string_view(expected).substr(from, 9));
     }
     EXPECT_EQ(text.str(), expected);
+    EXPECT_EQ(text.release(), expected);
+    EXPECT_EQ(text.size(), 0u);
 }
 
 TEST(WorkingText, FindsTheClosingParenthesisAcrossTheGap) {

@@ -10,10 +10,10 @@ namespace {
 // Types into the editor at every report, as a queued key or keypad click would.
 class TypingProgress : public PowerProgress {
 public:
-    explicit TypingProgress(Editor& editor) : editor_(editor) {}
+    TypingProgress(Editor& editor, const CalculatorState& state) : editor_(editor), state_(state) {}
     void 设置(std::u16string_view, int, int, bool) override {}
     bool 过程(int) override {
-        sawEvaluating = sawEvaluating && editor_.evaluating();
+        sawEvaluating = sawEvaluating && !state_.acceptsInput();
         answers.push_back(editor_.keyPress(u'9'));
         answers.push_back(editor_.keyPress(kEnterKey));
         editor_.keyDown(keyHome, false);
@@ -27,16 +27,17 @@ public:
 
 private:
     Editor& editor_;
+    const CalculatorState& state_;
 };
 
 TEST(EditorEvaluating, KeysDuringAnEvaluationChangeNothing) {
     EditorFixture f;
-    TypingProgress progress(f.editor);
+    TypingProgress progress(f.editor, f.state);
     f.editor.setProgress(progress);
     f.setLine(2, u"next");
     f.record().replaceInput = 0;
     f.type(u"2^21");
-    EXPECT_FALSE(f.editor.evaluating());
+    EXPECT_TRUE(f.state.acceptsInput());
     f.editor.keyPress(kEnterKey);
     EXPECT_TRUE(progress.sawEvaluating);
     ASSERT_FALSE(progress.answers.empty());
@@ -46,7 +47,7 @@ TEST(EditorEvaluating, KeysDuringAnEvaluationChangeNothing) {
     EXPECT_EQ(f.line(3), u"next");
     EXPECT_EQ(f.record().caretLine, 2);
     EXPECT_EQ(f.record().caretColumn, 1);
-    EXPECT_FALSE(f.editor.evaluating());
+    EXPECT_TRUE(f.state.acceptsInput());
     // Afterwards the keys work again.
     f.type(u"7");
     EXPECT_EQ(f.line(2), u"7");

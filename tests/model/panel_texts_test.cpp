@@ -98,6 +98,8 @@ TEST(PanelHelp, WindowFollowsTheHelpKey) {
     EXPECT_EQ(pageHelpKey(4), u"14");
     EXPECT_EQ(keypadHelpKey(19), u"119");
     EXPECT_EQ(functionHelpKey(25), u"225");
+    EXPECT_EQ(settingBoxHelpKey(0), u"30");
+    EXPECT_EQ(settingBoxHelpKey(5), u"35");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The settings page's copies: load, the user's changes, taking them into the
-// record; the key-sound list; the font size in tenths of a point.
+// The settings page's copies: load, the user's changes, saving them into the
+// record; the key-sound list; the font dialog's exchange; the boxes' help.
 #include <gtest/gtest.h>
 
 #include "engine/formulas.h"
@@ -158,6 +158,70 @@ TEST(FontSize, GoesThroughTenthsOfAPointHalfToEven) {
         EXPECT_EQ(tenthsOfPoint(c.points), c.tenths) << c.points;
         EXPECT_EQ(wholePoints(c.tenths), c.whole) << c.points;
     }
+}
+
+TEST(SettingsPageSave, WritesTheRecordOrPutsTheOldSettingsBack) {
+    for (const bool writes : {true, false}) {
+        CalculatorState state;
+        state.record = defaultStateRecord(28800, 18000);
+        state.rebuildTokenLists();
+        bool changed = false;
+        SettingsPageModel page(changed);
+        page.load(state.record, kItems);
+        page.moveDecimals(3);
+        page.clickBox(boxCopyResult, true);
+        page.selectKeySound(2);
+        FormulaStore formulas = state.record.formulas;
+        formulas[0] = u"11";
+        formulas[11] = u"Abca*2|双倍";
+
+        StateRecord written;
+        const bool saved = page.save(state, formulas, [&] {
+            written = state.record;
+            return writes;
+        });
+        EXPECT_EQ(saved, writes);
+        // What is written holds the page's settings and the formulas.
+        EXPECT_EQ(written.decimals, 3);
+        EXPECT_EQ(written.copyResult, -1);
+        EXPECT_EQ(written.keySound, u"键音02.WAV");
+        EXPECT_EQ(written.formulas, formulas);
+        // A failed write leaves the calculator as it was and the changes unsaved.
+        const StateRecord& kept = writes ? written : defaultStateRecord(28800, 18000);
+        EXPECT_EQ(state.record, kept) << writes;
+        EXPECT_EQ(changed, !writes);
+        EXPECT_EQ(state.functionTokens.back(), writes ? u"ABC" : u"SYX");
+    }
+}
+
+TEST(SettingsPageFont, TheDialogExchangesTenthsOfAPointAndThreeAttributes) {
+    const FontChoice editor{u"宋体", 14.25, true, false, false, true};
+    // The dialog opens on the editor's font in tenths of a point, strike-out not offered.
+    EXPECT_EQ(fontDialogStart(editor), (FontChoice{u"宋体", 14.2, true, false, false, false}));
+    EXPECT_EQ(fontDialogStart(FontChoice{u"黑体", 20, false, true, true, false}),
+              (FontChoice{u"黑体", 20, false, true, true, false}));
+
+    struct Case {
+        FontChoice chosen;
+        FontChoice result;
+    };
+    const Case cases[] = {
+        // Bold, italic and underline as chosen; strike-out stays the editor's.
+        {{u"黑体", 15.5, false, true, true, false}, {u"黑体", 16, false, true, true, true}},
+        // The size goes through tenths to whole points, a half to the even neighbour.
+        {{u"黑体", 14.5, true, false, false, false}, {u"黑体", 14, true, false, false, true}},
+        {{u"黑体", 10.75, true, false, false, false}, {u"黑体", 11, true, false, false, true}},
+        // No name or no size chosen: the editor's stays; a tiny size is one point.
+        {{u"", 0, true, false, false, false}, {u"宋体", 14.25, true, false, false, true}},
+        {{u"", 0.04, true, false, false, false}, {u"宋体", 1, true, false, false, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fontAfterDialog(editor, c.chosen), c.result) << c.chosen.pointSize;
+}
+
+TEST(SettingsPageHelp, BoxesZeroToFourHaveHelp) {
+    EXPECT_EQ(settingBoxHelp(0), std::optional<std::u16string_view>(u"计算后的结果，显示为每千(3位数)用“，”分割。"));
+    EXPECT_EQ(settingBoxHelp(4), std::optional<std::u16string_view>(u"当按 +-*/^ 按钮时，自动替换成 ＋－×÷＾ "));
+    EXPECT_EQ(settingBoxHelp(5), std::nullopt);
 }
 
 }  // namespace

@@ -4,11 +4,21 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/calculator_state.h"
 
 namespace lz {
 namespace {
+
+StateRecord placedAt(float left, float top, float width, float height) {
+    StateRecord r;
+    r.windowLeft = left;
+    r.windowTop = top;
+    r.windowWidth = width;
+    r.windowHeight = height;
+    return r;
+}
 
 TEST(StateDefaults, NewRecordHoldsTheDefaults) {
     const StateRecord r = defaultStateRecord(28800, 18000);
@@ -57,11 +67,7 @@ TEST(StateDefaults, WindowPlaceClamps) {
         {nan, nan, nan, nan, 14400, 9000, 3000, 1700},        // damaged
     };
     for (const Case& c : cases) {
-        StateRecord r;
-        r.windowLeft = c.left;
-        r.windowTop = c.top;
-        r.windowWidth = c.width;
-        r.windowHeight = c.height;
+        StateRecord r = placedAt(c.left, c.top, c.width, c.height);
         clampWindowPlace(r, 28800, 18000);
         EXPECT_EQ(r.windowLeft, c.wantLeft) << c.left;
         EXPECT_EQ(r.windowTop, c.wantTop) << c.top;
@@ -94,6 +100,90 @@ TEST(StateDefaults, ViewClamps) {
         EXPECT_EQ(r.caretColumn, c.wantColumn);
         EXPECT_EQ(r.caretLine, c.wantLine);
     }
+}
+
+TEST(WindowPlace, RecordTwipsGoToPixelsAndBack) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float left, top, width, height;
+        PixelPlace pixels;
+    };
+    const Case cases[] = {
+        {1500, 900, 6000, 4500, {100, 60, 400, 300}},
+        {7, 8, 22, 23, {0, 1, 1, 2}},  // rounded to the nearest pixel
+        {-7.5f, 7.5f, 22.5f, 37.5f, {-1, 1, 2, 3}},  // a half away from zero
+        // A damaged file's sizes stay within what pixels can hold.
+        {-1e9f, 1e9f, inf, nan, {-66667, 66667, 66667, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(windowPlaceOf(placedAt(c.left, c.top, c.width, c.height)), c.pixels) << c.left;
+
+    // The close step keeps the frame's corner: the inner corner less the frame.
+    StateRecord r;
+    storeWindowPlace({100, 60, 400, 300}, 4, 20, true, r);
+    EXPECT_EQ(r.windowLeft, 1440);
+    EXPECT_EQ(r.windowTop, 600);
+    EXPECT_EQ(r.windowWidth, 6000);
+    EXPECT_EQ(r.windowHeight, 4500);
+    EXPECT_EQ(windowPlaceOf(r), (PixelPlace{96, 40, 400, 300}));
+    // A place the platform does not tell keeps the last corner, not (0, 0).
+    storeWindowPlace({0, 0, 500, 200}, 0, 0, false, r);
+    EXPECT_EQ(windowPlaceOf(r), (PixelPlace{96, 40, 500, 200}));
+}
+
+TEST(RecordFont, TakenWhenTheEditorCanShowIt) {
+    struct Case {
+        std::u16string name;
+        std::int16_t size, bold, italic, strikethrough, underline;
+        std::optional<FontChoice> font;
+    };
+    const Case cases[] = {
+        {u"宋体", 14, -1, 0, 0, 0, FontChoice{u"宋体", 14, true, false, false, false}},
+        {u"黑体", 1, 0, -1, -1, -1, FontChoice{u"黑体", 1, false, true, true, true}},
+        {u"黑体", 400, 1, 0, 0, 0, FontChoice{u"黑体", 400, true, false, false, false}},  // any non-zero flag
+        {u"黑体", 0, 0, 0, 0, 0, std::nullopt},
+        {u"黑体", 401, 0, 0, 0, 0, std::nullopt},
+        {u"黑体", -14, 0, 0, 0, 0, std::nullopt},
+        {u"", 14, 0, 0, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        StateRecord r;
+        r.fontName = c.name;
+        r.fontSize = c.size;
+        r.fontBold = c.bold;
+        r.fontItalic = c.italic;
+        r.fontStrikethrough = c.strikethrough;
+        r.fontUnderline = c.underline;
+        EXPECT_EQ(recordFont(r), c.font) << c.size;
+    }
+}
+
+TEST(RecordFont, StoredWithFlagsAndWholePoints) {
+    struct Case {
+        FontChoice font;
+        std::int16_t size, bold, italic, strikethrough, underline;
+    };
+    const Case cases[] = {
+        {{u"宋体", 14.25, true, false, false, false}, 14, -1, 0, 0, 0},
+        {{u"黑体", 14.5, false, true, true, true}, 15, 0, -1, -1, -1},  // a half away from zero
+        {{u"黑体", 1e9, false, false, false, false}, 32767, 0, 0, 0, 0},
+        {{u"黑体", std::nan(""), false, false, false, false}, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        StateRecord r;
+        storeRecordFont(c.font, r);
+        EXPECT_EQ(r.fontName, c.font.family);
+        EXPECT_EQ(r.fontSize, c.size) << c.font.pointSize;
+        EXPECT_EQ(r.fontBold, c.bold);
+        EXPECT_EQ(r.fontItalic, c.italic);
+        EXPECT_EQ(r.fontStrikethrough, c.strikethrough);
+        EXPECT_EQ(r.fontUnderline, c.underline);
+    }
+    // A record's font stored again leaves its fields as they were.
+    StateRecord r = defaultStateRecord(28800, 18000);
+    const StateRecord before = r;
+    storeRecordFont(*recordFont(r), r);
+    EXPECT_EQ(r, before);
 }
 
 TEST(CalculatorStateUndo, SecondUndoRedoes) {

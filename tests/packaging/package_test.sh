@@ -26,7 +26,8 @@ for file in bin/lzcalc bin/lzcalc-eval \
     share/icons/hicolor/256x256/apps/$id.png \
     share/man/man1/lzcalc.1.gz share/man/man1/lzcalc-eval.1.gz \
     share/doc/lzcalc/copyright share/doc/lzcalc/changelog.gz \
-    share/lzcalc/声音/键音01.WAV share/lzcalc/声音/等于.wav; do
+    share/lzcalc/声音/键音01.WAV share/lzcalc/声音/等于.wav \
+    share/lzcalc/translations/lzcalc_zh_CN.qm; do
     [ -f "$root/$file" ] || fail "missing $file"
 done
 file "$root"/share/icons/hicolor/48x48/apps/$id.png | grep -q '48 x 48' || fail "48 pixel icon is not 48 x 48"

@@ -3,6 +3,11 @@
 // keyboard given back after a click, and the hover help with the window's
 // height.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +19,7 @@
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
+#include "controls/display_platform.h"
 #include "controls/flat_button.h"
 #include "dialogs/parameter_dialog.h"
 #include "window_fixture.h"
@@ -21,6 +27,7 @@
 #include "panel/formula_page.h"
 #include "panel/input_panel.h"
 #include "panel/panel_opener.h"
+#include "panel/settings_page.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -163,10 +170,10 @@ private slots:
 
     void nothingReachesTheEditorWhileItEvaluates() {
         InputPanel* panel = open(0);
-        window_->setEnabled(false);  // as during an evaluation
+        window_->state().setEvaluating(true);
         panel->typeText(QStringLiteral("12"));
         QCOMPARE(line(1), QString());
-        window_->setEnabled(true);
+        window_->state().setEvaluating(false);
         click(panel->keypadKey(4));
         QCOMPARE(line(1), QStringLiteral("4"));
     }
@@ -291,6 +298,33 @@ private slots:
         QCOMPARE(outer(), bare);
     }
 
+    // The help of a hovered key on any platform; where no control may hold
+    // the mouse (Wayland) it holds none and nothing is warned of. The Wayland
+    // end-to-end check runs this one there.
+    void hoverHelpWorksWithoutWarnings() {
+        InputPanel* panel = open(0);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+            });
+        QPushButton* plus = panel->keypadKey(12);
+        move(plus, QPoint(5, 5));
+        QCOMPARE(panel->hintKey(), QStringLiteral("112"));
+        const bool wayland = isWaylandPlatform(QGuiApplication::platformName());
+        QCOMPARE(QWidget::mouseGrabber(), wayland ? nullptr : plus);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(plus, &leave);
+        if (wayland) QCOMPARE(panel->hintKey(), QString());
+        move(plus, QPoint(-1, 5));
+        QCOMPARE(panel->hintKey(), QString());
+        QVERIFY(!QWidget::mouseGrabber());
+        qInstallMessageHandler(previous);
+        // (Offscreen warns of every grab; X takes them.)
+        if (wayland) QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     void settingsPagesTypeAndShowHelpThroughThePanel() {
         InputPanel* panel = open(4);
         // As saving the formula page leaves the record: a new formula, fresh name lists.
@@ -312,6 +346,49 @@ private slots:
         emit panel->settingsPages().helpRequested(QString(), QString());
         QCOMPARE(panel->hintKey(), QString());
         QCOMPARE(panel->frameGeometry().height(), 216);
+    }
+
+    // The key-sound box shows its longest name whole, "语音" stays clear of
+    // it, and the panel holds the page, which grows only when a large font
+    // needs it.
+    void keySoundsShowWhole_data() {
+        QTest::addColumn<double>("fontScale");
+        QTest::newRow("the desktop's font") << 1.0;
+        QTest::newRow("a large font") << 1.6;
+    }
+
+    void keySoundsShowWhole() {
+        QFETCH(double, fontScale);
+        QDir(dir_->path()).mkdir(QStringLiteral("声音"));
+        for (const char* name : {"键音01.WAV", "键音02.WAV"}) {
+            QFile sound(dir_->path() + QStringLiteral("/声音/") + QString::fromUtf8(name));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+        const QFont desktopFont = QApplication::font();
+        QFont font = desktopFont;
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        QApplication::setFont(font);
+        InputPanel* panel = open(3);
+        QApplication::setFont(desktopFont);
+
+        SettingsPageView* page = panel->settingsPages().settingsView();
+        QComboBox* sounds = page->keySounds();
+        QCOMPARE(sounds->count(), 3);
+        int longest = 0;
+        for (int i = 0; i < sounds->count(); ++i)
+            longest = std::max(longest, sounds->fontMetrics().horizontalAdvance(sounds->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(sounds);
+        const QRect field = sounds->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, sounds);
+        QVERIFY2(field.width() >= longest, qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(longest)));
+
+        QCheckBox* voice = page->box(5);
+        QVERIFY(!voice->geometry().intersects(sounds->geometry()));
+        QVERIFY(voice->width() >= voice->sizeHint().width());
+        QVERIFY(voice->geometry().right() < page->width());
+        QVERIFY(page->geometry().right() < panel->width());
+        if (fontScale == 1.0) QCOMPARE(page->width(), 205);  // 3075 twips
     }
 
     void closingTheCalculatorClosesThePanelFirst() {

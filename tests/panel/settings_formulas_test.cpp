@@ -1,22 +1,18 @@
 // The formula page against a real calculator window: adding, renaming and
 // deleting through the name dialog, saving, and the state file read back.
 #include <QApplication>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
 #include "controls/flat_button.h"
 #include "dialogs/name_dialog.h"
-#include "fake_services.h"
 #include "settings_test_helpers.h"
-#include "model/state_file.h"
 #include "panel/formula_page.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
@@ -24,33 +20,21 @@
 
 namespace lz {
 
-class SettingsFormulasTest : public QObject {
+class SettingsFormulasTest : public QObject, protected SettingsPagesFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-    std::unique_ptr<QWidget> panel_;
-    SettingsPages* pages_ = nullptr;
     QStringList answers_;  // the name dialog's answers, in turn
     QStringList defaults_;  // the default texts it was asked with
 
-    QString folder() const { return dir_->path() + u'/'; }
-
-    StateRecord readFile() const { return readStateFile(folder() + QStringLiteral("计算器.设")); }
-
+    // With fakeDialog the name dialog is replaced by answers_.
     void openPages(bool fakeDialog = true) {
-        window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{folder(), folder()});
-        panel_ = std::make_unique<QWidget>();
-        pages_ = new SettingsPages(*window_, services_, panel_.get());
-        if (fakeDialog) {
-            pages_->setNameAsker([this](const QString& defaultText) {
-                defaults_ << defaultText;
-                return answers_.isEmpty() ? QString() : answers_.takeFirst();
-            });
-        }
-        pages_->load();
+        SettingsPagesFixture::openPages();
+        if (!fakeDialog) return;
+        pages_->setNameAsker([this](const QString& defaultText) {
+            defaults_ << defaultText;
+            return answers_.isEmpty() ? QString() : answers_.takeFirst();
+        });
     }
 
     FormulaPageView* page() const { return pages_->formulaView(); }
@@ -67,25 +51,16 @@ private:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
     }
 
-    static void click(FlatButton* button) { clickButton(button); }
-
-    QString evaluate(const QString& expression) { return evaluateLine(*window_, expression); }
-
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices{};
+        makeFolder();
         answers_.clear();
         defaults_.clear();
     }
 
-    void cleanup() {
-        pages_ = nullptr;
-        panel_.reset();
-        window_.reset();
-    }
+    void cleanup() { closePages(); }
 
     void anAddedFormulaWorksRightAfterSaving() {
         openPages();
@@ -110,7 +85,7 @@ private slots:
         QCOMPARE(evaluate(QStringLiteral("Abc5")), QStringLiteral("Abc5=10"));
         const auto& tokens = window_->state().functionTokens;
         QCOMPARE(QString::fromStdU16String(tokens.back()), QStringLiteral("ABC"));
-        const StateRecord saved = readFile();
+        const StateRecord saved = readStateFile();
         QCOMPARE(saved.formulas[0], std::u16string(u"11"));
         QCOMPARE(saved.formulas[11], std::u16string(u"Abca*2|双倍"));
     }
@@ -137,7 +112,7 @@ private slots:
         QCOMPARE(defaults_.size(), 1);
 
         QVERIFY(pages_->saveSettings());
-        const StateRecord saved = readFile();
+        const StateRecord saved = readStateFile();
         QCOMPARE(saved.formulas[0], std::u16string(u"9"));
         QCOMPARE(saved.formulas[1], std::u16string(u"Xyza*b*Sin(c*(180/pi))/2|计算三角形面积，Ssb(底,斜边,角)"));
         QCOMPARE(saved.formulas[9], std::u16string(u"Syxpi*a^2|计算圆形面积，Ssa(半径)"));

@@ -13,83 +13,37 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "controls/chinese_fonts.h"
 #include "controls/flat_button.h"
-#include "dialogs/name_dialog.h"
-#include "fake_services.h"
-#include "settings_test_helpers.h"
-#include "model/state_file.h"
 #include "panel/formula_page.h"
 #include "panel/settings_page.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
+#include "settings_test_helpers.h"
 #include "window/editor_view.h"
 
 namespace lz {
-namespace {
 
-// The font dialog answers with a set font and remembers what it was shown.
-class FontServices : public FakeServices {
-public:
-    std::optional<QFont> fontAnswer;
-    QFont shown;
-    std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override {
-        shown = initial;
-        return fontAnswer;
-    }
-};
-
-}  // namespace
-
-class SettingsPagesTest : public QObject {
+class SettingsPagesTest : public QObject, protected SettingsPagesFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FontServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
-    std::unique_ptr<QWidget> panel_;
-    SettingsPages* pages_ = nullptr;
-
-    QString folder() const { return dir_->path() + u'/'; }
-    QString soundFolder() const { return folder() + QStringLiteral("声音/"); }
-    QString stateFile() const { return folder() + QStringLiteral("计算器.设"); }
-
-    QByteArray fileBytes() const { return lz::fileBytes(stateFile()); }
-    StateRecord readFile() const { return readStateFile(stateFile()); }
-
-    void openPages() {
-        window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{folder(), soundFolder()});
-        panel_ = std::make_unique<QWidget>();
-        pages_ = new SettingsPages(*window_, services_, panel_.get());
-        pages_->load();
-    }
+    QString soundFolder() const { return paths().soundFolder; }
 
     SettingsPageView* settings() const { return pages_->settingsView(); }
     FormulaPageView* formulas() const { return pages_->formulaView(); }
-
-    QString evaluate(const QString& expression) { return evaluateLine(*window_, expression); }
-
-    static void click(FlatButton* button) { clickButton(button); }
 
 private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+        makeFolder();
         QDir(folder()).mkdir(QStringLiteral("声音"));
-        services_ = FontServices{};
     }
 
-    void cleanup() {
-        pages_ = nullptr;
-        panel_.reset();
-        window_.reset();
-    }
+    void cleanup() { closePages(); }
 
     void decimalsSavedChangeTheResultAtOnceAndAfterARestart() {
         openPages();
@@ -100,17 +54,17 @@ private slots:
         QVERIFY(settings()->saveButton()->isEnabled());
         // Not saved yet: results keep the old number of decimals.
         QCOMPARE(evaluate(QStringLiteral("10/3")), QStringLiteral("10÷3=3.333333333333333333333333"));
-        // While the calculator evaluates (disabled), 保存 waits.
-        window_->setEnabled(false);
+        // While the calculator evaluates, 保存 waits.
+        window_->state().setEvaluating(true);
         click(settings()->saveButton());
         QVERIFY(pages_->hasUnsavedChanges());
-        window_->setEnabled(true);
+        window_->state().setEvaluating(false);
         click(settings()->saveButton());
         QVERIFY(!settings()->saveButton()->isEnabled());
         QCOMPARE(evaluate(QStringLiteral("10/3")), QStringLiteral("10÷3=3.33"));
-        QCOMPARE(readFile().decimals, 2);
+        QCOMPARE(readStateFile().decimals, 2);
 
-        cleanup();
+        closePages();
         openPages();
         QCOMPARE(settings()->decimalsBar()->value(), 2);
         QCOMPARE(evaluate(QStringLiteral("10/3")), QStringLiteral("10÷3=3.33"));
@@ -140,7 +94,7 @@ private slots:
         pages_->closeStep();  // nothing changed: nothing asked
         QVERIFY(services_.messages.empty());
 
-        const QByteArray before = fileBytes();
+        const QByteArray before = readAll(stateFile());
         settings()->decimalsBar()->setValue(7);
         settings()->box(2)->click();
         services_.answer = MessageAnswer::No;
@@ -148,7 +102,7 @@ private slots:
         QCOMPARE(services_.messages.size(), std::size_t(1));
         QCOMPARE(services_.messages[0].text, QStringLiteral("设置已修改，是否要保存设置？"));
         QCOMPARE(services_.messages[0].icon, MessageIcon::Question);
-        QCOMPARE(fileBytes(), before);
+        QCOMPARE(readAll(stateFile()), before);
         QCOMPARE(window_->state().record.decimals, 24);
         QVERIFY(!pages_->hasUnsavedChanges());
 
@@ -157,8 +111,8 @@ private slots:
         settings()->decimalsBar()->setValue(8);
         services_.answer = MessageAnswer::Yes;
         pages_->closeStep();
-        QCOMPARE(readFile().decimals, 8);
-        QCOMPARE(readFile().copyResult, 0);
+        QCOMPARE(readStateFile().decimals, 8);
+        QCOMPARE(readStateFile().copyResult, 0);
     }
 
     void aFailedSaveKeepsTheChangesAndTheOldSettings() {
@@ -193,7 +147,7 @@ private slots:
         QCOMPARE(services_.sounds.last(), soundFolder() + QStringLiteral("键音04.wav"));
         QVERIFY(pages_->hasUnsavedChanges());
         QVERIFY(pages_->saveSettings());
-        QCOMPARE(readFile().keySound, std::u16string(u"键音04.WAV"));
+        QCOMPARE(readStateFile().keySound, std::u16string(u"键音04.WAV"));
         // The calculator's click finds the same file.
         window_->editor()->editor()->keyPress(u'a');
         QCOMPARE(services_.sounds.last(), soundFolder() + QStringLiteral("键音04.wav"));
@@ -238,8 +192,8 @@ private slots:
         chosen.setStrikeOut(true);
         services_.fontAnswer = chosen;
         settings()->fontButton()->click();
-        QCOMPARE(services_.shown.pointSizeF(), 14.2);
-        QVERIFY(services_.shown.bold());
+        QCOMPARE(services_.fontShown.pointSizeF(), 14.2);
+        QVERIFY(services_.fontShown.bold());
         const QFont font = window_->editor()->font();
         QCOMPARE(font.family(), QStringLiteral("黑体"));
         QCOMPARE(font.pointSize(), 16);

@@ -1,39 +1,48 @@
 #pragma once
-// What the settings and formula page tests share: reading the state file
-// back, a line typed into the calculator, a click on a flat button.
-#include <QFile>
+// What the settings and formula page tests share: pages 3 and 4 of the input
+// panel over a real calculator window.
+#include <QWidget>
 #include <QtTest>
 
+#include <memory>
+
 #include "controls/flat_button.h"
-#include "model/state_file.h"
+#include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
+#include "window_fixture.h"
 
 namespace lz {
 
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// The pages live in a widget of their own, as in the panel.
+class SettingsPagesFixture : protected WindowFixture {
+protected:
+    std::unique_ptr<QWidget> panel_;
+    SettingsPages* pages_ = nullptr;
 
-inline StateRecord readStateFile(const QString& path) {
-    StateRecord record;
-    const QByteArray bytes = fileBytes(path);
-    decodeStateRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record);
-    return record;
-}
+    // A calculator window over the folder, and the pages loaded from its record.
+    void openPages() {
+        openWindow();
+        panel_ = std::make_unique<QWidget>();
+        pages_ = new SettingsPages(*window_, services_, panel_.get());
+        pages_->load();
+    }
+    void closePages() {
+        pages_ = nullptr;
+        panel_.reset();
+        window_.reset();
+    }
 
-// Types the expression and Enter into the calculator; returns the line it leaves.
-inline QString evaluateLine(CalculatorWindow& window, const QString& expression) {
-    Editor* editor = window.editor()->editor();
-    for (const QChar c : expression) editor->keyPress(c.unicode());
-    editor->keyPress(kEnterKey);
-    const StateRecord& r = window.state().record;
-    return QString::fromStdU16String(r.lines[static_cast<std::size_t>(r.caretLine - 2)]);
-}
-
-inline void clickButton(FlatButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
-}
+    // Types the expression and Enter into the calculator; returns the line it leaves.
+    QString evaluate(const QString& expression) {
+        Editor* editor = window_->editor()->editor();
+        for (const QChar c : expression) editor->keyPress(c.unicode());
+        editor->keyPress(kEnterKey);
+        return line(record().caretLine - 1);
+    }
+    static void click(FlatButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+    }
+};
 
 }  // namespace lz

@@ -68,7 +68,13 @@ public:
         dialogFolder = folder;
         return openPath;
     }
-    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    // What the font dialog answers (nothing: cancelled) and the font it was opened on.
+    std::optional<QFont> fontAnswer;
+    QFont fontShown;
+    std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override {
+        fontShown = initial;
+        return fontAnswer;
+    }
     void clearClipboard() override { clipboard.clear(), hasClipboard = false; }
     void setClipboardText(const QString& text) override { clipboard = text, hasClipboard = true; }
     bool clipboardHasText() override { return hasClipboard; }

@@ -21,10 +21,7 @@ private slots:
     void initTestCase() { registerChineseFontSubstitutes(); }
 
     void init() {
-        makeWindow();
-        QVERIFY(showActive());
-        view()->setFocus();
-        QTRY_VERIFY(view()->hasFocus());
+        makeWindowWithFocusedEditor();
     }
 
     void cleanup() { window_.reset(); }

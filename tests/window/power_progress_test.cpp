@@ -1,16 +1,15 @@
 // Long powers typed into the calculator window report to the progress window;
 // while one runs nothing else reaches the window's record.
 #include <QCloseEvent>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "controls/flat_button.h"
 #include "dialogs/progress_dialog.h"
-#include "fake_services.h"
 #include "window/calculator_menus.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
+#include "window_fixture.h"
 
 namespace lz {
 
@@ -24,17 +23,13 @@ public:
     }
 };
 
-class PowerProgressTest : public QObject {
+class PowerProgressTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeServices services_;
-    std::unique_ptr<CalculatorWindow> window_;
     ShowCounter counter_;
 
-    Editor& editor() { return *window_->editor()->editor(); }
-    std::u16string line(int n) { return window_->state().record.lines[n - 1]; }
+    Editor& editor() { return *view()->editor(); }
     void enter(std::u16string_view text) {
         for (char16_t c : text) editor().keyPress(c);
         editor().keyPress(kEnterKey);
@@ -45,10 +40,8 @@ private slots:
     void initTestCase() { qApp->installEventFilter(&counter_); }
 
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        services_ = FakeServices();
-        window_ = std::make_unique<CalculatorWindow>(services_, ProgramPaths{dir_->path() + u'/', dir_->path() + u'/'});
-        window_->state().record.replaceInput = 0;  // keep "^" as typed
+        makeWindow();
+        record().replaceInput = 0;  // keep "^" as typed
         window_->show();
         counter_.shows = 0;
     }
@@ -59,12 +52,12 @@ private slots:
         QCOMPARE(counter_.shows, 1);
         QVERIFY(dialog() != nullptr);
         QVERIFY(!dialog()->isVisible());
-        QCOMPARE(line(1), std::u16string(u"2^21=2097152"));
+        QCOMPARE(line(1), QStringLiteral("2^21=2097152"));
         QVERIFY(window_->isEnabled());
 
         enter(u"2^20");
         QCOMPARE(counter_.shows, 1);
-        QCOMPARE(line(2), std::u16string(u"2^20=1048576"));
+        QCOMPARE(line(2), QStringLiteral("2^20=1048576"));
     }
 
     // The progress window's own activation arrives once events run, after a
@@ -94,7 +87,7 @@ private slots:
             QTest::mouseClick(dialog()->stopButton(), Qt::LeftButton, {}, QPoint(5, 5));
         };
         enter(u"2^30000");
-        QCOMPARE(line(1), std::u16string(u"2^30000=错误：用户终止"));
+        QCOMPARE(line(1), QStringLiteral("2^30000=错误：用户终止"));
         QCOMPARE(services_.messages.size(), std::size_t(1));
         QVERIFY(!dialog()->isVisible());
         QVERIFY(window_->isEnabled());
@@ -119,28 +112,28 @@ private slots:
         enter(u"3^2000");
         QVERIFY(pumps >= 1);
         QVERIFY(!closeAccepted);
-        QVERIFY(line(1).starts_with(u"3^2000=1"));
-        QCOMPARE(line(2), std::u16string());
-        QCOMPARE(window_->state().record.caretLine, 2);
-        QCOMPARE(window_->state().record.caretColumn, 1);
+        QVERIFY(line(1).startsWith(QStringLiteral("3^2000=1")));
+        QCOMPARE(line(2), QString());
+        QCOMPARE(record().caretLine, 2);
+        QCOMPARE(record().caretColumn, 1);
     }
 
     // A termination signal during a power: stopped like a confirmed stop, and
     // the save waits until the line is written.
     void endingDuringARunWaitsForTheLine() {
-        std::u16string seen;
+        QString seen;
         bool ranInside = false;
         bool asked = false;
         services_.onProcessEvents = [&] {
             if (std::exchange(asked, true)) return;
             whenEvaluationEnds(*window_, [&] {
-                ranInside = editor().evaluating();
+                ranInside = !window_->state().acceptsInput();
                 seen = line(1);
             });
         };
         enter(u"2^30000");
-        QCOMPARE(line(1), std::u16string(u"2^30000=错误：用户终止"));
-        QTRY_COMPARE(seen, std::u16string(u"2^30000=错误：用户终止"));
+        QCOMPARE(line(1), QStringLiteral("2^30000=错误：用户终止"));
+        QTRY_COMPARE(seen, QStringLiteral("2^30000=错误：用户终止"));
         QVERIFY(!ranInside);
 
         bool ranAtOnce = false;

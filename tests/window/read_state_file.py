@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints fields of a calculator state file as JSON: the lines that hold
-text (by number), topLine, scrollColumn, the caret and the selection."""
+text (by number), the window's place (twips), topLine, scrollColumn, the
+caret and the selection."""
 import json
 import struct
 import sys
@@ -29,13 +30,14 @@ def main(path):
     numbers('6h')
     for _ in range(201):
         text()  # formulas
-    numbers('4f')
+    place = numbers('4f')
     text()  # key sound
     numbers('h')
     fields = numbers('8i')
     names = ['scrollColumn', 'topLine', 'caretColumn', 'caretLine',
              'selStartColumn', 'selStartLine', 'selEndColumn', 'selEndLine']
     result = dict(zip(names, fields))
+    result.update(zip(['windowLeft', 'windowTop', 'windowHeight', 'windowWidth'], place))
     result['lines'] = {str(n + 1): line for n, line in enumerate(lines) if line}
     print(json.dumps(result, ensure_ascii=False))
 

@@ -61,28 +61,29 @@ private slots:
         QTemporaryDir dir;
         const QString program = dir.filePath(QStringLiteral("lzcalc"));
         QVERIFY(QFile::copy(QStringLiteral(LZCALC_EXECUTABLE), program));
+        const QString stateFile = dir.filePath(QStringLiteral("计算器.设"));
 
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The message boxes' texts are written to standard error too.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lzcalc.messages.info=true"));
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QString errors;
+        const auto told = [&](const QString& text) {
+            errors += QString::fromLocal8Bit(process.readAllStandardError());
+            return errors.contains(text);
+        };
         // Writes past 512 bytes fail; the copy above was made before the limit.
         process.start(QStringLiteral("/bin/sh"),
                       {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\""), program});
         QVERIFY(process.waitForStarted());
-        const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
-        const auto ignoresFileSizeSignal = [&] {
-            QFile file(status);
-            if (!file.open(QIODevice::ReadOnly)) return false;
-            for (const QByteArray& line : file.readAll().split('\n')) {
-                if (line.startsWith("SigIgn:"))
-                    return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1) != 0;
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(ignoresFileSizeSignal() || process.state() == QProcess::NotRunning,
+        // The failed save of the defaults is shown in a message box, which waits;
+        // a signal then ends the program before its window is shown.
+        QTRY_VERIFY_WITH_TIMEOUT(told(QStringLiteral("无法创建状态文件“%1”").arg(stateFile)) ||
+                                     process.state() == QProcess::NotRunning,
                                  20000);
-        // The failed save of the defaults is shown in a message box, which waits.
-        process.waitForFinished(2000);
-        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY2(process.state() == QProcess::Running, qPrintable(errors));
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -12,6 +12,7 @@
 
 #include "dialogs/parameter_dialog.h"
 #include "fake_services.h"
+#include "tests/controls/file_contents.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
 
@@ -23,19 +24,37 @@ protected:
     FakeServices services_;
     std::unique_ptr<CalculatorWindow> window_;
 
-    // A new window over a new folder, with its sounds in "声音/" there.
-    void makeWindow() {
+    // A new, empty program folder and fresh services.
+    void makeFolder() {
         dir_ = std::make_unique<QTemporaryDir>();
         services_ = FakeServices{};
-        window_ = std::make_unique<CalculatorWindow>(
-            services_, ProgramPaths{dir_->path() + u'/', dir_->path() + QStringLiteral("/声音/")});
     }
+    // A window over the folder; it loads the state file there. The sounds
+    // are in "声音/" there.
+    void openWindow() { window_ = std::make_unique<CalculatorWindow>(services_, paths()); }
+    void makeWindow() {
+        makeFolder();
+        openWindow();
+    }
+
+    QString folder() const { return dir_->path() + u'/'; }
+    ProgramPaths paths() const { return {folder(), folder() + QStringLiteral("声音/"), QString()}; }
+    QString stateFile() const { return paths().stateFile(); }
+    StateRecord readStateFile() const { return readStateRecord(stateFile()); }
 
     // Shows the window and waits until it is the active one.
     [[nodiscard]] bool showActive() {
         window_->show();
         window_->activateWindow();
         return QTest::qWaitForWindowActive(window_.get());
+    }
+
+    // A new window, shown active, with the keyboard focus in the editor.
+    void makeWindowWithFocusedEditor() {
+        makeWindow();
+        QVERIFY(showActive());
+        window_->editor()->setFocus();
+        QTRY_VERIFY(window_->editor()->hasFocus());
     }
 
     EditorView* view() const { return window_->editor(); }

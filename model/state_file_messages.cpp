@@ -1,0 +1,38 @@
+#include "model/state_file_messages.h"
+
+#include <initializer_list>
+
+namespace lz {
+namespace {
+
+std::u16string joined(std::initializer_list<std::u16string_view> parts) {
+    std::u16string text;
+    for (const std::u16string_view part : parts) text += part;
+    return text;
+}
+
+}  // namespace
+
+std::u16string stateFileNotCreatedMessage(std::u16string_view path, std::u16string_view reason) {
+    return joined({u"无法创建状态文件“", path, u"”：", reason});
+}
+
+std::u16string stateFileDamagedMessage(std::u16string_view path, std::u16string_view note) {
+    return joined({u"状态文件“", path, u"”已损坏，无法完整读出。", note, u"计算器从默认设置和读出的内容开始。"});
+}
+
+std::u16string stateFileNotSavedMessage(std::u16string_view path, std::u16string_view reason) {
+    return joined({u"无法保存状态文件“", path, u"”：", reason});
+}
+
+std::u16string stateFileTextCutMessage(std::u16string_view path) {
+    return joined({u"有的文字超过 65535 字节，保存到“", path, u"”时已在最后一个完整的字处截断。"});
+}
+
+std::u16string damagedFileNote(std::u16string_view notAFile, std::u16string_view damagedCopy) {
+    if (!notAFile.empty()) return joined({u"它是", notAFile, u"，不是普通文件，已保持原样，也不会写入它。"});
+    if (damagedCopy.empty()) return u"未能保留它的副本。";
+    return joined({u"原文件已复制为“", damagedCopy, u"”。"});
+}
+
+}  // namespace lz
