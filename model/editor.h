@@ -59,6 +59,8 @@ public:
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
+    // False while a line is being evaluated.
+    bool acceptsInput() const { return state_.acceptsInput(); }
 
     // While set, the bars' notifications only store their values.
     bool suppressScrollEvents = false;

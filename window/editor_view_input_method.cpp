@@ -46,7 +46,7 @@ void EditorView::inputMethodEvent(QInputMethodEvent* event) {
         editor_->setComposition({});
         // A commit while a line is evaluated (the window is disabled then,
         // which takes the focus) is typed when the evaluation has ended.
-        if (editor_->evaluating()) {
+        if (!editor_->acceptsInput()) {
             pendingCommit_ += commit;
         } else {
             typeText(commit);
@@ -56,7 +56,7 @@ void EditorView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditorView::typePendingCommit() {
-    if (!editor_ || editor_->evaluating()) return;
+    if (!editor_ || !editor_->acceptsInput()) return;
     const QString text = std::exchange(pendingCommit_, QString());
     if (!text.isEmpty()) typeText(text);
 }
