@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -36,7 +37,8 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // It takes no keys, so it leaves the keyboard where it was.
+    // It takes no keys: the window manager leaves the keyboard where it is when
+    // the window maps.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(4005), twipsToPixels(1635));
     setCursor(Qt::ArrowCursor);
@@ -88,6 +90,7 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     connect(stopButton_, &FlatButton::clicked, this, &ProgressDialog::askToStop);
 
     clock_ = services_.createTimer(false, [this] { tick(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ProgressDialog::focusWindowChanged);
     // Loading makes it topmost; flags change only while it is hidden.
     services_.keepOnTop(this, true);
     showAll();
@@ -100,7 +103,9 @@ bool ProgressDialog::clockRunning() const { return clock_->isActive(); }
 void ProgressDialog::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
-        activeBefore_ = QApplication::activeWindow();
+        returnTo_ = keyboardWindow_ ? keyboardWindow_.data() : QApplication::activeWindow();
+        activationLeft_ = false;
+        lastFocus_ = QGuiApplication::focusWindow();
         shownInThisOpening_ = false;
         pumpedInThisOpening_ = false;
         clock_->stop();
@@ -158,9 +163,28 @@ void ProgressDialog::closeDialog() {
     clock_->stop();
     restorePointer();
     hide();
-    if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
-        activeBefore_->isVisible())
-        activeBefore_->activateWindow();
+    // Whatever the window manager did with this window, the keyboard goes back.
+    giveKeyboardBack();
+}
+
+void ProgressDialog::focusWindowChanged(QWindow* focus) {
+    if (open_) {
+        // A window of the program that closes (the stop question) takes the
+        // activation with it; that is no move to another program.
+        activationLeft_ = !focus && lastFocus_ && lastFocus_->isVisible();
+        lastFocus_ = focus;
+        return;
+    }
+    // Qt asks for the activation of a modal window once it is mapped, and takes
+    // its own request as done; after a short run that happens when the window
+    // is hidden already, and the keys would go to it.
+    if (focus && focus == windowHandle()) giveKeyboardBack();
+}
+
+void ProgressDialog::giveKeyboardBack() {
+    if (activationLeft_ || !returnTo_ || returnTo_ == this || !returnTo_->isVisible() || returnTo_->isMinimized())
+        return;
+    returnTo_->activateWindow();
 }
 
 void ProgressDialog::forceStop() {

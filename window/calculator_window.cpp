@@ -121,7 +121,7 @@ void CalculatorWindow::loadStep() {
     applyRecordFont();
     state_.rebuildTokenLists();
     editor_->attach(state_, services_, paths_.soundFolder, *verticalBar_, *horizontalBar_);
-    progress_ = std::make_unique<DialogProgress>(services_);
+    progress_ = std::make_unique<DialogProgress>(services_, *this);
     editor_->editor()->setProgress(*progress_);
     editor_->editor()->计算最大垂直滚动条();
 

@@ -1,5 +1,6 @@
 // The progress window of long powers: its texts, the pump on a time budget,
-// the clock, the stop question and a fresh state at every opening.
+// the clock, the stop question, a fresh state at every opening and the
+// keyboard given back when a run ends.
 #include <QAccessible>
 #include <QLabel>
 #include <QtTest>
@@ -12,6 +13,9 @@
 #include "fake_services.h"
 
 namespace lz {
+
+// Where the activation goes while a run reports, as far as the program sees it.
+enum class ActivationDuringRun { Stays, ToTheProgressWindow, ToAnotherProgram, WithAClosedQuestion };
 
 class ProgressDialogTest : public QObject {
     Q_OBJECT
@@ -192,6 +196,69 @@ private slots:
         dialog_->forceStop();  // no run: nothing
         open(1, 30000);
         QVERIFY(!dialog_->过程(2));
+    }
+
+    void theKeyboardGoesBackWhenARunEnds_data() {
+        QTest::addColumn<ActivationDuringRun>("activation");
+        QTest::addColumn<bool>("calculatorActive");
+        QTest::newRow("a short run") << ActivationDuringRun::Stays << true;
+        QTest::newRow("taken by the progress window") << ActivationDuringRun::ToTheProgressWindow << true;
+        QTest::newRow("the user goes to another program") << ActivationDuringRun::ToAnotherProgram << false;
+        QTest::newRow("the stop question closes") << ActivationDuringRun::WithAClosedQuestion << true;
+    }
+
+    // The calculator gets the activation back at the end of a run, whatever
+    // happened to it meanwhile, unless the user went to another program (Qt
+    // tells that with no focus window). Like Qt on X11 for a modal window, the
+    // offscreen platform activates the window it shows only once events run:
+    // after a short run that is when the window is hidden already.
+    void theKeyboardGoesBackWhenARunEnds() {
+        QFETCH(ActivationDuringRun, activation);
+        QFETCH(bool, calculatorActive);
+        QWidget calculator;
+        QWidget other;
+        calculator.show();
+        other.show();
+        calculator.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&calculator));
+        ProgressDialog dialog(services_);
+        dialog.setKeyboardWindow(&calculator);
+        bool hiddenWindowActivated = false;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &dialog, [&](QWindow* focus) {
+            if (focus == dialog.windowHandle() && !dialog.isVisible()) hiddenWindowActivated = true;
+        });
+        dialog.设置(QStringLiteral("计算乘方中........"), 1, 25, true);
+        dialog.showWithoutWaiting();
+
+        switch (activation) {
+            case ActivationDuringRun::Stays:
+                break;
+            case ActivationDuringRun::ToTheProgressWindow:
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                break;
+            case ActivationDuringRun::ToAnotherProgram:
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                emit qGuiApp->focusWindowChanged(nullptr);
+                break;
+            case ActivationDuringRun::WithAClosedQuestion: {
+                QWidget question;
+                question.show();
+                QVERIFY(QTest::qWaitForWindowActive(&question));
+                question.hide();
+                emit qGuiApp->focusWindowChanged(nullptr);
+                break;
+            }
+        }
+        QVERIFY(!dialog.过程(25));
+        QVERIFY(!dialog.isVisible());
+        if (activation == ActivationDuringRun::Stays) QTRY_VERIFY(hiddenWindowActivated);
+        if (calculatorActive) {
+            QTRY_VERIFY(calculator.isActiveWindow() && QGuiApplication::focusWindow() != dialog.windowHandle());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(other.isActiveWindow());
+        }
     }
 };
 
