@@ -1,5 +1,6 @@
 #include "dialogs/progress_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -14,6 +16,7 @@
 #include "controls/qt_text.h"
 #include "controls/services.h"
 #include "controls/twips.h"
+#include "model/accessible_texts.h"
 
 namespace lz {
 namespace {
@@ -34,7 +37,8 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // It takes no keys, so it leaves the keyboard where it was.
+    // It takes no keys: the window manager leaves the keyboard where it is when
+    // the window maps.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(4005), twipsToPixels(1635));
     setCursor(Qt::ArrowCursor);
@@ -53,6 +57,10 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     minimumLabel_ = label("Minmin", Qt::AlignLeft, twipsRect(90, 135, 1140, 195));
     valueLabel_ = label("Valval", Qt::AlignHCenter, twipsRect(1170, 135, 1545, 195));
     maximumLabel_ = label("Maxmax", Qt::AlignRight, twipsRect(2655, 135, 1275, 195));
+    // The three numbers alone do not say which is which.
+    minimumLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressMinimumDescription));
+    valueLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressValueDescription));
+    maximumLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressMaximumDescription));
     barTrack_ = label("Label1", Qt::AlignLeft, twipsRect(90, 405, 3840, 240));
     barTrack_->setFrameShape(QFrame::Box);
     barTrack_->setLineWidth(1);
@@ -82,6 +90,7 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     connect(stopButton_, &FlatButton::clicked, this, &ProgressDialog::askToStop);
 
     clock_ = services_.createTimer(false, [this] { tick(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ProgressDialog::focusWindowChanged);
     // Loading makes it topmost; flags change only while it is hidden.
     services_.keepOnTop(this, true);
     showAll();
@@ -94,7 +103,9 @@ bool ProgressDialog::clockRunning() const { return clock_->isActive(); }
 void ProgressDialog::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
-        activeBefore_ = QApplication::activeWindow();
+        returnTo_ = keyboardWindow_ ? keyboardWindow_.data() : QApplication::activeWindow();
+        activationLeft_ = false;
+        lastFocus_ = QGuiApplication::focusWindow();
         shownInThisOpening_ = false;
         pumpedInThisOpening_ = false;
         clock_->stop();
@@ -152,9 +163,28 @@ void ProgressDialog::closeDialog() {
     clock_->stop();
     restorePointer();
     hide();
-    if (activeBefore_ && activeBefore_ != QApplication::activeWindow() && activeBefore_ != this &&
-        activeBefore_->isVisible())
-        activeBefore_->activateWindow();
+    // Whatever the window manager did with this window, the keyboard goes back.
+    giveKeyboardBack();
+}
+
+void ProgressDialog::focusWindowChanged(QWindow* focus) {
+    if (open_) {
+        // A window of the program that closes (the stop question) takes the
+        // activation with it; that is no move to another program.
+        activationLeft_ = !focus && lastFocus_ && lastFocus_->isVisible();
+        lastFocus_ = focus;
+        return;
+    }
+    // Qt asks for the activation of a modal window once it is mapped, and takes
+    // its own request as done; after a short run that happens when the window
+    // is hidden already, and the keys would go to it.
+    if (focus && focus == windowHandle()) giveKeyboardBack();
+}
+
+void ProgressDialog::giveKeyboardBack() {
+    if (activationLeft_ || !returnTo_ || returnTo_ == this || !returnTo_->isVisible() || returnTo_->isMinimized())
+        return;
+    returnTo_->activateWindow();
 }
 
 void ProgressDialog::forceStop() {
@@ -185,7 +215,12 @@ void ProgressDialog::showAll() {
     minimumLabel_->setText(toQString(display_.minimumText()));
     valueLabel_->setText(toQString(display_.valueText()));
     maximumLabel_->setText(toQString(display_.maximumText()));
-    timeLabels_[0]->setText(toQString(display_.percentText()));
+    const QString percent = toQString(display_.percentText());
+    if (percent != timeLabels_[0]->text()) {
+        timeLabels_[0]->setText(percent);
+        QAccessibleValueChangeEvent event(progressBar_, QVariant::fromValue(display_.percent()));
+        QAccessible::updateAccessibility(&event);
+    }
     if (pumpedInThisOpening_)
         progressBar_->resize(twipsToPixels(display_.barTwips()), progressBar_->height());
     showClock();

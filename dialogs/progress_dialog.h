@@ -7,7 +7,9 @@
 //
 // The window has no parent, so that the disabled calculator window does not
 // disable its button, and is application-modal, so that nothing else of the
-// program takes input while a run reports to it.
+// program takes input while a run reports to it. When a run ends the keyboard
+// goes back to the window that had it (or the one given), unless the user
+// went to another program meanwhile.
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 #include "model/progress_display.h"
 
 class QLabel;
+class QWindow;
 
 namespace lz {
 
@@ -49,6 +52,10 @@ public:
     // 过程 stops as after a confirmed question; an open question is dismissed.
     void forceStop();
 
+    // The window that gets the activation back at the end of every run;
+    // without one, the window that was active when the run began.
+    void setKeyboardWindow(QWidget* window) { keyboardWindow_ = window; }
+
     bool isOpen() const { return open_; }
     const ProgressDisplay& display() const { return display_; }
     FlatButton* stopButton() const { return stopButton_; }
@@ -75,6 +82,8 @@ private:
     void showClock();
     void pointerShape();
     void restorePointer();
+    void focusWindowChanged(QWindow* focus);
+    void giveKeyboardBack();
 
     Services& services_;
     Clock now_;
@@ -94,8 +103,13 @@ private:
     bool pointerPushed_ = false;
     Qt::CursorShape busyShape_ = Qt::WaitCursor;
     std::chrono::steady_clock::time_point lastPump_;
-    // The window that had the keyboard before the run; it gets it back.
-    QPointer<QWidget> activeBefore_;
+    QPointer<QWidget> keyboardWindow_;
+    // The window that gets the keyboard back when the run ends.
+    QPointer<QWidget> returnTo_;
+    // During the run the activation left a window that stays on screen: the
+    // user went to another program, and the end of the run leaves them there.
+    bool activationLeft_ = false;
+    QPointer<QWindow> lastFocus_;
 };
 
 }  // namespace lz

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "controls/qt_text.h"
 #include "controls/twips.h"
 #include "model/panel_texts.h"
+#include "panel/panel_accessibility.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -33,6 +35,8 @@ constexpr int kUnitListLeftTwips = 60;
 constexpr int kUnitListTopTwips = 240;
 constexpr int kUnitListWidthTwips = 2955;
 constexpr int kUnitListHeightTwips = 2220;
+// Pages from the settings page on have text boxes; the earlier ones take no typing.
+constexpr int kSettingsPage = 3;
 
 QFrame* pageFrame(QWidget* parent, int heightTwips) {
     auto* frame = new QFrame(parent);
@@ -70,6 +74,7 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     buildUnitList();
     hostSettingsPages();
     buildPageButtons();
+    makeInputPanelAccessible(*this);
     load();
 }
 
@@ -111,7 +116,10 @@ void InputPanel::buildKeypad() {
         hoverHelp_.insert(button, {toQString(key.help),
                                    QString::fromStdU16String(keypadHelpKey(static_cast<int>(index)))});
         const QString sent(QChar(key.sent));
-        connect(button, &QPushButton::clicked, this, [this, sent] { typeText(sent); });
+        connect(button, &QPushButton::clicked, this, [this, sent] {
+            typeText(sent);
+            giveKeyboardBack();
+        });
         keys_[index] = button;
     }
 }
@@ -129,7 +137,10 @@ void InputPanel::buildFunctions() {
         button->installEventFilter(this);
         hoverHelp_.insert(button, {toQString(function.help),
                                    QString::fromStdU16String(functionHelpKey(static_cast<int>(index)))});
-        connect(button, &QPushButton::clicked, this, [this, caption] { typeText(caption); });
+        connect(button, &QPushButton::clicked, this, [this, caption] {
+            typeText(caption);
+            giveKeyboardBack();
+        });
         functions_[index] = button;
     }
 }
@@ -139,6 +150,8 @@ void InputPanel::buildUnitList() {
     units_->setObjectName(QStringLiteral("List1"));
     units_->setGeometry(
         twipsRect(kUnitListLeftTwips, kUnitListTopTwips, kUnitListWidthTwips, kUnitListHeightTwips));
+    connect(units_, &QListWidget::clicked, this, &InputPanel::giveKeyboardBack);
+    units_->verticalScrollBar()->installEventFilter(this);
 }
 
 void InputPanel::hostSettingsPages() {
@@ -178,6 +191,10 @@ void InputPanel::showPage(int page) {
         button->raise();
     }
     pageButtons_[static_cast<std::size_t>(page)]->set模值(FlatButton::Position::Down);
+    giveKeyboardBack();
+}
+
+void InputPanel::giveKeyboardBack() {
     calculator_.activateWindow();
     calculator_.editor()->setFocus();
 }
@@ -220,6 +237,8 @@ void InputPanel::typeText(const QString& characters) {
 void InputPanel::discardChanges() { settings_->discardChanges(); }
 
 bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The unit list scrolled with its bar: the list only shows.
+    if (watched == units_->verticalScrollBar() && event->type() == QEvent::MouseButtonRelease) giveKeyboardBack();
     auto* control = qobject_cast<QWidget*>(watched);
     if (control && hoverHelp_.contains(watched)) {
         switch (event->type()) {
@@ -303,6 +322,15 @@ void InputPanel::moveEvent(QMoveEvent* event) {
 void InputPanel::hideEvent(QHideEvent* event) {
     releaseCapture();
     QWidget::hideEvent(event);
+}
+
+// The window manager activates the panel at a press on it, and so does Qt,
+// whose request may reach the window manager after the click has given the
+// keyboard back; on pages 0 to 2 the activation is handed on each time.
+void InputPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page_ >= 0 && page_ < kSettingsPage)
+        giveKeyboardBack();
 }
 
 void InputPanel::closeEvent(QCloseEvent* event) {

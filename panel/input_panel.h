@@ -62,6 +62,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,6 +73,9 @@ private:
     void hostSettingsPages();
     void load();
     void showPage(int page);
+    // Pages 0 to 2 take no typing: after a click there the calculator and its
+    // editor get the keyboard back.
+    void giveKeyboardBack();
     void showHelp(const QString& text, const QString& key);
     void hoverMoved(QWidget* control, const QPoint& position, Qt::MouseButtons buttons);
     void releaseCapture();

@@ -19,6 +19,7 @@
 #include "model/state_defaults.h"
 #include "model/state_file_messages.h"
 #include "window/about_window.h"
+#include "window/accessibility.h"
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
@@ -42,6 +43,7 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("计算器"));
     buildControls();
+    describeCalculatorWindow(*this);
     loadStep();
     new CalculatorMenus(*this);
 }
@@ -118,7 +120,7 @@ void CalculatorWindow::loadStep() {
     applyRecordFont();
     state_.rebuildTokenLists();
     editor_->attach(state_, services_, paths_.soundFolder, *verticalBar_, *horizontalBar_);
-    progress_ = std::make_unique<DialogProgress>(services_);
+    progress_ = std::make_unique<DialogProgress>(services_, *this);
     editor_->editor()->setProgress(*progress_);
     editor_->editor()->计算最大垂直滚动条();
 

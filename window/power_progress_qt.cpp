@@ -15,12 +15,16 @@ bool evaluating(CalculatorWindow& window) { return !window.state().acceptsInput(
 
 }  // namespace
 
-DialogProgress::DialogProgress(Services& services) : services_(services) {}
+DialogProgress::DialogProgress(Services& services, QWidget& calculatorWindow)
+    : services_(services), calculatorWindow_(calculatorWindow) {}
 
 DialogProgress::~DialogProgress() = default;
 
 void DialogProgress::设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
-    if (!dialog_) dialog_ = std::make_unique<ProgressDialog>(services_);
+    if (!dialog_) {
+        dialog_ = std::make_unique<ProgressDialog>(services_);
+        dialog_->setKeyboardWindow(&calculatorWindow_);
+    }
     dialog_->设置(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
     dialog_->showWithoutWaiting();
 }

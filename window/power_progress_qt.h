@@ -17,7 +17,8 @@ class Services;
 
 class DialogProgress final : public PowerProgress {
 public:
-    explicit DialogProgress(Services& services);
+    // The calculator window gets the keyboard back at the end of every run.
+    DialogProgress(Services& services, QWidget& calculatorWindow);
     ~DialogProgress() override;
     DialogProgress(const DialogProgress&) = delete;
     DialogProgress& operator=(const DialogProgress&) = delete;
@@ -33,6 +34,7 @@ public:
 
 private:
     Services& services_;
+    QWidget& calculatorWindow_;
     std::unique_ptr<ProgressDialog> dialog_;
 };
 

@@ -1,15 +1,21 @@
 // The progress window of long powers: its texts, the pump on a time budget,
-// the clock, the stop question and a fresh state at every opening.
+// the clock, the stop question, a fresh state at every opening and the
+// keyboard given back when a run ends.
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
 #include <chrono>
 
 #include "controls/flat_button.h"
+#include "dialogs/progress_bar_accessibility.h"
 #include "dialogs/progress_dialog.h"
 #include "fake_services.h"
 
 namespace lz {
+
+// Where the activation goes while a run reports, as far as the program sees it.
+enum class ActivationDuringRun { Stays, ToTheProgressWindow, ToAnotherProgram, WithAClosedQuestion };
 
 class ProgressDialogTest : public QObject {
     Q_OBJECT
@@ -30,6 +36,12 @@ private:
     void waitPastPumpInterval() { advance(ProgressDialog::pumpInterval); }
 
 private slots:
+    void initTestCase() {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            return object && object->isWidgetType() ? progressBarAccessible(object) : nullptr;
+        });
+    }
+
     void init() {
         services_ = FakeServices();
         dialog_ = std::make_unique<ProgressDialog>(services_, [this] { return now_; });
@@ -60,6 +72,23 @@ private slots:
         QCOMPARE(dialog_->progressBar()->geometry(), QRect(8, 29, 6, 13));
         QVERIFY(clock_->active);
         QCOMPARE(clock_->interval, 1000);
+    }
+
+    // A screen reader reads the bar as a progress bar holding the percentage,
+    // and is told what each number over the bar is.
+    void theBarIsAProgressBarForAScreenReader() {
+        open();
+        QVERIFY(!dialog_->过程(2));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog_->progressBar());
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::ProgressBar);
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("进度"));
+        QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("已完成 4%"));
+        QVERIFY(!bar->state().disabled);
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 4);
+        QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 100);
+        QVERIFY(QAccessible::queryAccessibleInterface(dialog_->valueLabel())->role() != QAccessible::ProgressBar);
+        QCOMPARE(dialog_->valueLabel()->accessibleDescription(), QStringLiteral("当前值"));
     }
 
     void reportsRunEventsOnATimeBudget() {
@@ -167,6 +196,69 @@ private slots:
         dialog_->forceStop();  // no run: nothing
         open(1, 30000);
         QVERIFY(!dialog_->过程(2));
+    }
+
+    void theKeyboardGoesBackWhenARunEnds_data() {
+        QTest::addColumn<ActivationDuringRun>("activation");
+        QTest::addColumn<bool>("calculatorActive");
+        QTest::newRow("a short run") << ActivationDuringRun::Stays << true;
+        QTest::newRow("taken by the progress window") << ActivationDuringRun::ToTheProgressWindow << true;
+        QTest::newRow("the user goes to another program") << ActivationDuringRun::ToAnotherProgram << false;
+        QTest::newRow("the stop question closes") << ActivationDuringRun::WithAClosedQuestion << true;
+    }
+
+    // The calculator gets the activation back at the end of a run, whatever
+    // happened to it meanwhile, unless the user went to another program (Qt
+    // tells that with no focus window). Like Qt on X11 for a modal window, the
+    // offscreen platform activates the window it shows only once events run:
+    // after a short run that is when the window is hidden already.
+    void theKeyboardGoesBackWhenARunEnds() {
+        QFETCH(ActivationDuringRun, activation);
+        QFETCH(bool, calculatorActive);
+        QWidget calculator;
+        QWidget other;
+        calculator.show();
+        other.show();
+        calculator.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&calculator));
+        ProgressDialog dialog(services_);
+        dialog.setKeyboardWindow(&calculator);
+        bool hiddenWindowActivated = false;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &dialog, [&](QWindow* focus) {
+            if (focus == dialog.windowHandle() && !dialog.isVisible()) hiddenWindowActivated = true;
+        });
+        dialog.设置(QStringLiteral("计算乘方中........"), 1, 25, true);
+        dialog.showWithoutWaiting();
+
+        switch (activation) {
+            case ActivationDuringRun::Stays:
+                break;
+            case ActivationDuringRun::ToTheProgressWindow:
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                break;
+            case ActivationDuringRun::ToAnotherProgram:
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                emit qGuiApp->focusWindowChanged(nullptr);
+                break;
+            case ActivationDuringRun::WithAClosedQuestion: {
+                QWidget question;
+                question.show();
+                QVERIFY(QTest::qWaitForWindowActive(&question));
+                question.hide();
+                emit qGuiApp->focusWindowChanged(nullptr);
+                break;
+            }
+        }
+        QVERIFY(!dialog.过程(25));
+        QVERIFY(!dialog.isVisible());
+        if (activation == ActivationDuringRun::Stays) QTRY_VERIFY(hiddenWindowActivated);
+        if (calculatorActive) {
+            QTRY_VERIFY(calculator.isActiveWindow() && QGuiApplication::focusWindow() != dialog.windowHandle());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(other.isActiveWindow());
+        }
     }
 };
 

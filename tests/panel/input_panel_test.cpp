@@ -1,6 +1,7 @@
 // The input panel over a real calculator window: opening and placing it, the
-// pages and their buttons, typing through the editor's character input, and
-// the hover help with the window's height.
+// pages and their buttons, typing through the editor's character input, the
+// keyboard given back after a click, and the hover help with the window's
+// height.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,10 +9,12 @@
 #include <QFile>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +24,7 @@
 #include "dialogs/parameter_dialog.h"
 #include "window_fixture.h"
 #include "model/panel_texts.h"
+#include "panel/formula_page.h"
 #include "panel/input_panel.h"
 #include "panel/panel_opener.h"
 #include "panel/settings_page.h"
@@ -172,6 +176,75 @@ private slots:
         window_->state().setEvaluating(false);
         click(panel->keypadKey(4));
         QCOMPARE(line(1), QStringLiteral("4"));
+    }
+
+    void clicksOnTheFirstThreePagesGiveTheKeyboardBack_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("keypad key") << 0 << QStringLiteral("Command1_1") << QStringLiteral("1");
+        QTest::newRow("function button") << 1 << QStringLiteral("Command2_11") << QStringLiteral("pi");
+        QTest::newRow("unit line") << 2 << QStringLiteral("List1") << QString();
+        QTest::newRow("unit list's bar") << 2 << QStringLiteral("bar") << QString();
+    }
+
+    // The window manager activates the panel at a press on it (another window
+    // stands in for that here): after the click the calculator is activated
+    // again and its editor has the keyboard.
+    void clicksOnTheFirstThreePagesGiveTheKeyboardBack() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        InputPanel* panel = open(page);
+        QWidget other;
+        other.show();
+        // Asked again until the activations that showing the windows brings have passed.
+        QTRY_VERIFY((other.activateWindow(), other.isActiveWindow()));
+        if (control == QStringLiteral("List1")) {
+            QListWidget* units = panel->unitList();
+            QTest::mouseClick(units->viewport(), Qt::LeftButton, {}, units->visualItemRect(units->item(3)).center());
+        } else if (control == QStringLiteral("bar")) {
+            QScrollBar* bar = panel->unitList()->verticalScrollBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 5));
+            QVERIFY(bar->value() > 0);
+        } else {
+            click(panel->findChild<QPushButton*>(control));
+        }
+        QCOMPARE(line(1), typed);
+        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(view()->hasFocus());
+    }
+
+    // On pages 0 to 2 an activation of the panel is handed on to the
+    // calculator; pages 3 and 4 keep it, and a text box there the keyboard.
+    void onlyTheTypingPagesKeepTheActivation() {
+        for (int page : {0, 1, 2}) {
+            InputPanel* panel = open(page);
+            bool panelActivated = false;
+            QMetaObject::Connection watch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) {
+                if (focus == panel->windowHandle()) panelActivated = true;
+            });
+            panel->activateWindow();
+            QTRY_VERIFY(panelActivated && window_->isActiveWindow());
+            QVERIFY(view()->hasFocus());
+            disconnect(watch);
+        }
+        InputPanel* panel = open(4);
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QListWidget* names = panel->settingsPages().formulaView()->names();
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(0)).center());
+        QLineEdit* formula = panel->settingsPages().formulaView()->formulaBox();
+        QTest::mouseClick(formula, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(panel->isActiveWindow());
+        QVERIFY(formula->hasFocus());
+        click(panel->pageButton(3));  // a page switch gives the keyboard back
+        QTRY_VERIFY(window_->isActiveWindow());
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QCoreApplication::processEvents();
+        QVERIFY(panel->isActiveWindow());
     }
 
     void hoverHelpGrowsTheWindowAndShrinksItBack() {

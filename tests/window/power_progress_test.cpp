@@ -60,6 +60,25 @@ private slots:
         QCOMPARE(line(2), QStringLiteral("2^20=1048576"));
     }
 
+    // The progress window's own activation arrives once events run, after a
+    // short power has hidden it: the calculator takes it back, and the keys go
+    // to its editor.
+    void theEditorHasTheKeyboardAfterALongPower() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->editor()->setFocus();
+        bool activatedHidden = false;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, window_.get(), [&](QWindow* focus) {
+            if (dialog() && focus == dialog()->windowHandle() && !dialog()->isVisible()) activatedHidden = true;
+        });
+        enter(u"2^21");
+        QTRY_VERIFY(activatedHidden);
+        QTRY_VERIFY(window_->isActiveWindow());
+        QVERIFY(window_->editor()->hasFocus());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_7);
+        QCOMPARE(line(2), QStringLiteral("7"));
+    }
+
     void stopAtTheFirstPumpWritesTheStopText() {
         services_.answer = MessageAnswer::Ok;
         bool clicked = false;
