@@ -11,7 +11,9 @@ namespace lz {
 class CalculatorState {
 public:
     StateRecord record;      // the live working state
-    StateRecord undoRecord;  // the one-step undo copy; empty until the first snapshot
+    // The one-step undo copy; empty until the first snapshot. A save of the
+    // settings page writes its settings and formulas into both records.
+    StateRecord undoRecord;
 
     // Built-in function names and constants, then the formula names, upper case.
     std::vector<std::u16string> functionTokens;

@@ -16,6 +16,13 @@ std::array<std::int16_t StateRecord::*, kSettingBoxCount> boxFields() {
             &StateRecord::saveOnClose,    &StateRecord::replaceInput,      &StateRecord::voice};
 }
 
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool equalIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char16_t x, char16_t y) { return asciiLower(x) == asciiLower(y); });
+}
+
 std::u16string asciiNumber(int n) {
     const std::string digits = std::to_string(n);
     return {digits.begin(), digits.end()};
@@ -108,6 +115,8 @@ bool SettingsPageModel::save(CalculatorState& state, const FormulaStore& formula
         putPanelSettings(before, state.record);
         return false;
     }
+    // An undo takes back the editor's changes, never a saved setting or formula.
+    putPanelSettings(after, state.undoRecord);
     changed_ = false;
     state.rebuildTokenLists();
     return true;
@@ -126,9 +135,9 @@ int wholePoints(int tenths) {
     return whole;
 }
 
-FontChoice fontDialogStart(const FontChoice& editorFont) {
+FontChoice fontDialogStart(const FontChoice& editorFont, std::u16string_view drawnFamily) {
     FontChoice start;
-    start.family = editorFont.family;
+    start.family = drawnFamily.empty() ? editorFont.family : std::u16string(drawnFamily);
     start.pointSize = tenthsOfPoint(editorFont.pointSize) / 10.0;
     start.bold = editorFont.bold;
     start.italic = editorFont.italic;
@@ -136,12 +145,15 @@ FontChoice fontDialogStart(const FontChoice& editorFont) {
     return start;
 }
 
-FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& chosen) {
+FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& shown, const FontChoice& chosen) {
     FontChoice font = editorFont;
     font.bold = chosen.bold;
     font.italic = chosen.italic;
     font.underline = chosen.underline;
-    if (!chosen.family.empty()) font.family = chosen.family;
+    // Face names match whatever their case, as the font matcher takes them.
+    if (!chosen.family.empty() && !equalIgnoringAsciiCase(chosen.family, shown.family)) {
+        font.family = chosen.family;
+    }
     if (chosen.pointSize > 0) font.pointSize = std::max(1, wholePoints(tenthsOfPoint(chosen.pointSize)));
     return font;
 }

@@ -76,7 +76,9 @@ public:
     // saveSettings: the settings and the formula page's working copy go into
     // the record, which write then stores. When write fails the record gets
     // its old settings back and the changes stay unsaved; otherwise they are
-    // saved and the name lists are rebuilt for the new formulas.
+    // saved, go into the undo copy too (so that Undo and its redo exchange
+    // only the editor's changes) and the name lists are rebuilt for the new
+    // formulas.
     bool save(CalculatorState& state, const FormulaStore& formulas, const std::function<bool()>& write);
 
 private:
@@ -96,13 +98,16 @@ int tenthsOfPoint(double points);
 // Back to whole points, a half to the even neighbour (142 gives 14, 145 gives 14).
 int wholePoints(int tenths);
 
-// The font the dialog opens on: the editor's name, its size to a tenth of a
-// point, bold, italic and underline; strike-out is not offered.
-FontChoice fontDialogStart(const FontChoice& editorFont);
-// The editor's font after the dialog: bold, italic and underline as chosen,
-// the chosen name unless empty, the chosen size in whole points (at least 1)
-// unless none was chosen. Strike-out stays as it was.
-FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& chosen);
+// The font the dialog opens on: the face the editor is drawn with (its own
+// name, such as "宋体", may only stand for an installed face the dialog does
+// not list), its size to a tenth of a point, bold, italic and underline;
+// strike-out is not offered. An empty drawnFamily keeps the editor's name.
+FontChoice fontDialogStart(const FontChoice& editorFont, std::u16string_view drawnFamily);
+// The editor's font after the dialog, which opened on shown: bold, italic
+// and underline as chosen; the chosen size in whole points (at least 1)
+// unless none was chosen; the chosen name unless it is empty or the face
+// shown (the editor's name then stays). Strike-out stays as it was.
+FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& shown, const FontChoice& chosen);
 
 // Hover help of a setting box; none for box 5 ("语音"), whose help label
 // keeps what it shows.

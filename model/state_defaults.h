@@ -12,6 +12,10 @@ namespace lz {
 
 inline constexpr float kMinWindowWidth = 3000;   // twips
 inline constexpr float kMinWindowHeight = 1700;  // twips
+// The same in whole pixels, rounded up.
+inline constexpr int kMinWindowWidthPixels = static_cast<int>((kMinWindowWidth + kTwipsPerPixel - 1) / kTwipsPerPixel);
+inline constexpr int kMinWindowHeightPixels =
+    static_cast<int>((kMinWindowHeight + kTwipsPerPixel - 1) / kTwipsPerPixel);
 
 // The defaults for a new state file; the window starts at the screen's centre.
 StateRecord defaultStateRecord(float screenWidthTwips, float screenHeightTwips);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,12 +243,13 @@ void SettingsPages::playKeySound(const std::u16string& item) {
 void SettingsPages::chooseEditorFont() {
     EditorView* editor = calculator_.editor();
     const FontChoice current = fontChoiceOf(editor->font());
+    const FontChoice shown = fontDialogStart(current, QFontInfo(editor->font()).family().toStdU16String());
     QFont initial;
-    applyFontChoice(fontDialogStart(current), initial);
+    applyFontChoice(shown, initial);
     const std::optional<QFont> chosen = services_.chooseFont(owner(), initial);
     if (!chosen) return;
     QFont font = editor->font();
-    applyFontChoice(fontAfterDialog(current, fontChoiceOf(*chosen)), font);
+    applyFontChoice(fontAfterDialog(current, shown, fontChoiceOf(*chosen)), font);
     editor->setFont(font);
 }
 

@@ -10,9 +10,12 @@
 #   e2e_start_session [WIDTHxHEIGHT]
 #       Starts Xvfb and openbox and waits for both; exports DISPLAY and
 #       QT_QPA_PLATFORM=xcb; E2E_WORK is a fresh folder, removed at exit.
-#   e2e_start_program PROGRAM [ARGS...]
+#   e2e_need_tools TOOL...
+#       Exits when a tool is missing, naming it.
+#   e2e_start_program [NAME=VALUE | -u NAME]... PROGRAM [ARGS...]
 #       Starts a copy of PROGRAM in $E2E_WORK (a program run from a writable
-#       folder of its own keeps its state file there); its output goes to
+#       folder of its own keeps its state file there, $E2E_STATE), with the
+#       environment changed as env(1) would; its output goes to
 #       $E2E_WORK/program.log and its pid is E2E_PID.
 #   e2e_end_program [SIGNAL]
 #       Sends SIGNAL (default TERM) and waits; returns the program's status.
@@ -46,6 +49,8 @@
 #       Activates WINDOW through the window manager and waits until it is.
 #   e2e_origin WINDOW        "X Y" of the window's client area on the screen
 #   e2e_frame_origin WINDOW  "X Y" of its frame: where the program placed it
+#   e2e_frame_extents WINDOW "LEFT RIGHT TOP BOTTOM": how far the frame reaches
+#                            beyond the client area (0 0 0 0 before framing)
 #   e2e_size WINDOW          "WIDTH HEIGHT" of the client area
 #
 # Under a reparenting window manager `xdotool getwindowgeometry` reports the
@@ -139,13 +144,19 @@ e2e_finish() {
 
 _e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+e2e_need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps installs it)" >&2; exit 1; }
+  done
+}
+
 e2e_start_session() {
   local screen=${1:-1280x1024}
-  local tool
-  for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps installs it)" >&2; return 1; }
-  done
+  e2e_need_tools Xvfb openbox xdotool xprop xwininfo
   E2E_WORK=$(mktemp -d)
+  # shellcheck disable=SC2034  # for the scripts that source this file
+  E2E_STATE="$E2E_WORK/计算器.设"
   trap _e2e_cleanup EXIT
 
   # Xvfb picks a free display itself and writes its number when it is ready.
@@ -165,12 +176,20 @@ e2e_start_session() {
 }
 
 e2e_start_program() {
+  local environment=()
+  while [ $# -gt 0 ]; do
+    case $1 in
+      -u) environment+=("$1" "$2"); shift 2 ;;
+      [A-Za-z_]*=*) environment+=("$1"); shift ;;
+      *) break ;;
+    esac
+  done
   local program=$1
   shift
   local copy
   copy="$E2E_WORK/$(basename "$program")"
   cp "$program" "$copy"
-  "$copy" "$@" >"$E2E_WORK/program.log" 2>&1 &
+  env "${environment[@]}" "$copy" "$@" >"$E2E_WORK/program.log" 2>&1 &
   E2E_PID=$!
   _e2e_pids+=("$E2E_PID")
 }
@@ -214,10 +233,16 @@ _e2e_xwininfo() {  # WINDOW FIELD...: the fields' numbers, in order
 e2e_origin() { _e2e_xwininfo "$1" 'Absolute upper-left X' 'Absolute upper-left Y'; }
 e2e_size() { _e2e_xwininfo "$1" Width Height; }
 
+e2e_frame_extents() {
+  local extents
+  # _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9, ]*\)$/\1/p' | tr -d ,)
+  echo "${extents:-0 0 0 0}"
+}
+
 e2e_frame_origin() {
   local x y left top
   read -r x y < <(e2e_origin "$1")
-  # _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-  read -r left top < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *\([0-9]*\), *[0-9]*, *\([0-9]*\),.*/\1 \2/p')
-  echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+  read -r left _ top _ < <(e2e_frame_extents "$1")
+  echo "$((x - left)) $((y - top))"
 }

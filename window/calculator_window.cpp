@@ -9,7 +9,6 @@
 #include <QSizeGrip>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -25,6 +24,7 @@
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
 #include "window/program_info.h"
+#include "window/screen_fit.h"
 #include "window/update_check.h"
 
 namespace lz {
@@ -92,8 +92,7 @@ void CalculatorWindow::buildControls() {
     grip_->setObjectName(QStringLiteral("Image1"));
 
     // Least size 3000 x 1700 twips.
-    setMinimumSize(static_cast<int>(std::ceil(kMinWindowWidth / kTwipsPerPixel)),
-                   static_cast<int>(std::ceil(kMinWindowHeight / kTwipsPerPixel)));
+    setMinimumSize(kMinWindowWidthPixels, kMinWindowHeightPixels);
 }
 
 void CalculatorWindow::loadStep() {
@@ -134,9 +133,8 @@ void CalculatorWindow::loadStep() {
         horizontalBar_->setValue(record.scrollColumn);
     }
 
-    const PixelPlace place = windowPlaceOf(record);
-    move(place.left, place.top);
-    resize(place.width, place.height);
+    // The record's place, moved onto a screen where it lies off.
+    new ScreenFit(*this, windowPlaceOf(record));
 
     // An undo right after start must bring back this state, not an empty one.
     state_.snapshotForUndo();

@@ -1,9 +1,10 @@
 // The edit menu's commands on the editor model: cut, copy and paste through
-// a fake clipboard, delete, select all, clear all, undo, and the lines of an
-// opened text file.
+// a fake clipboard, delete, select all, clear all, undo (also after a save of
+// the settings page), and the lines of an opened text file.
 #include <gtest/gtest.h>
 
 #include "model/edit_commands.h"
+#include "model/settings_page.h"
 #include "tests/model/editor_fakes.h"
 
 namespace lz::testing {
@@ -198,6 +199,34 @@ TEST(Undo, RebuildsTheNameLists) {
     const auto fewer = f.state.functionTokens.size();
     f.commands.undo();
     EXPECT_GT(f.state.functionTokens.size(), fewer);
+}
+
+// The settings page saves between a snapshot and the undo: the undo takes
+// back the typing, not the saved formula or setting.
+TEST(Undo, KeepsWhatTheSettingsPageSaved) {
+    CommandFixture f;
+    f.type(u"2");
+    bool changed = false;
+    SettingsPageModel page(changed);
+    page.load(f.record(), {u"没声"});
+    page.moveDecimals(3);
+    FormulaStore formulas = f.record().formulas;
+    formulas[0] = u"11";
+    formulas[11] = u"Wwwa*100|";
+    ASSERT_TRUE(page.save(f.state, formulas, [] { return true; }));
+    const StateRecord saved = f.record();
+
+    f.commands.undo();
+    EXPECT_EQ(f.line(1), u"");
+    EXPECT_EQ(f.record().formulas, formulas);
+    EXPECT_EQ(f.record().decimals, 3);
+    f.commands.undo();  // the redo
+    EXPECT_EQ(f.record(), saved);
+
+    f.commands.undo();
+    f.type(u"Www5");
+    f.editor.keyPress(kEnterKey);
+    EXPECT_EQ(f.line(1), u"Www5=500");
 }
 
 TEST(FileLines, ReplaceTheFirstLinesAndCanBeUndone) {

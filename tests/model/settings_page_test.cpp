@@ -165,6 +165,8 @@ TEST(SettingsPageSave, WritesTheRecordOrPutsTheOldSettingsBack) {
         CalculatorState state;
         state.record = defaultStateRecord(28800, 18000);
         state.rebuildTokenLists();
+        state.snapshotForUndo();
+        state.record.lines[0] = u"2";  // typed after the snapshot
         bool changed = false;
         SettingsPageModel page(changed);
         page.load(state.record, kItems);
@@ -187,18 +189,31 @@ TEST(SettingsPageSave, WritesTheRecordOrPutsTheOldSettingsBack) {
         EXPECT_EQ(written.keySound, u"键音02.WAV");
         EXPECT_EQ(written.formulas, formulas);
         // A failed write leaves the calculator as it was and the changes unsaved.
-        const StateRecord& kept = writes ? written : defaultStateRecord(28800, 18000);
-        EXPECT_EQ(state.record, kept) << writes;
+        StateRecord kept = defaultStateRecord(28800, 18000);
+        kept.lines[0] = u"2";
+        EXPECT_EQ(state.record, writes ? written : kept) << writes;
         EXPECT_EQ(changed, !writes);
         EXPECT_EQ(state.functionTokens.back(), writes ? u"ABC" : u"SYX");
+        // A save puts the saved settings and formulas, and nothing else, into
+        // the undo copy too.
+        StateRecord undo = defaultStateRecord(28800, 18000);
+        if (writes) {
+            undo.decimals = 3;
+            undo.copyResult = -1;
+            undo.keySound = u"键音02.WAV";
+            undo.formulas = formulas;
+        }
+        EXPECT_EQ(state.undoRecord, undo) << writes;
     }
 }
 
 TEST(SettingsPageFont, TheDialogExchangesTenthsOfAPointAndThreeAttributes) {
     const FontChoice editor{u"宋体", 14.25, true, false, false, true};
-    // The dialog opens on the editor's font in tenths of a point, strike-out not offered.
-    EXPECT_EQ(fontDialogStart(editor), (FontChoice{u"宋体", 14.2, true, false, false, false}));
-    EXPECT_EQ(fontDialogStart(FontChoice{u"黑体", 20, false, true, true, false}),
+    // The dialog opens on the face the editor is drawn with, in tenths of a
+    // point, strike-out not offered.
+    const FontChoice shown{u"Noto Serif CJK SC", 14.2, true, false, false, false};
+    EXPECT_EQ(fontDialogStart(editor, u"Noto Serif CJK SC"), shown);
+    EXPECT_EQ(fontDialogStart(FontChoice{u"黑体", 20, false, true, true, false}, u""),
               (FontChoice{u"黑体", 20, false, true, true, false}));
 
     struct Case {
@@ -206,8 +221,12 @@ TEST(SettingsPageFont, TheDialogExchangesTenthsOfAPointAndThreeAttributes) {
         FontChoice result;
     };
     const Case cases[] = {
+        // Accepted as shown: the editor keeps its name; the size goes to whole points.
+        {shown, {u"宋体", 14, true, false, false, true}},
+        {{u"noto serif cjk sc", 14.2, true, false, false, false}, {u"宋体", 14, true, false, false, true}},
         // Bold, italic and underline as chosen; strike-out stays the editor's.
         {{u"黑体", 15.5, false, true, true, false}, {u"黑体", 16, false, true, true, true}},
+        {{u"Noto Serif CJK SC", 20, false, false, false, false}, {u"宋体", 20, false, false, false, true}},
         // The size goes through tenths to whole points, a half to the even neighbour.
         {{u"黑体", 14.5, true, false, false, false}, {u"黑体", 14, true, false, false, true}},
         {{u"黑体", 10.75, true, false, false, false}, {u"黑体", 11, true, false, false, true}},
@@ -215,7 +234,9 @@ TEST(SettingsPageFont, TheDialogExchangesTenthsOfAPointAndThreeAttributes) {
         {{u"", 0, true, false, false, false}, {u"宋体", 14.25, true, false, false, true}},
         {{u"", 0.04, true, false, false, false}, {u"宋体", 1, true, false, false, true}},
     };
-    for (const Case& c : cases) EXPECT_EQ(fontAfterDialog(editor, c.chosen), c.result) << c.chosen.pointSize;
+    for (const Case& c : cases) {
+        EXPECT_EQ(fontAfterDialog(editor, shown, c.chosen), c.result) << c.chosen.pointSize;
+    }
 }
 
 TEST(SettingsPageHelp, BoxesZeroToFourHaveHelp) {

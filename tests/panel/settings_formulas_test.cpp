@@ -14,6 +14,7 @@
 #include "dialogs/name_dialog.h"
 #include "settings_test_helpers.h"
 #include "panel/formula_page.h"
+#include "panel/settings_page.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -88,6 +89,30 @@ private slots:
         const StateRecord saved = readStateFile();
         QCOMPARE(saved.formulas[0], std::u16string(u"11"));
         QCOMPARE(saved.formulas[11], std::u16string(u"Abca*2|双倍"));
+    }
+
+    // Typed, then a formula saved, then Ctrl+Z: the typing goes, the formula
+    // stays; a second Ctrl+Z brings back the record as saved.
+    void anUndoAfterSavingKeepsTheSavedFormula() {
+        openPages();
+        QVERIFY(showActive());
+        QTest::keyClicks(view(), QStringLiteral("2"));
+        answers_ << QStringLiteral("Www");
+        click(page()->addButton());
+        QTest::keyClicks(page()->formulaBox(), QStringLiteral("a*100"));
+        click(pages_->settingsView()->saveButton());
+        QCOMPARE(readStateFile().formulas[0], std::u16string(u"11"));
+        const StateRecord saved = record();
+
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(line(1), QString());
+        QVERIFY(names().contains(QStringLiteral("Www")));
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(record() == saved);
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(evaluate(QStringLiteral("Www5")), QStringLiteral("Www5=500"));
+        window_->close();
+        QCOMPARE(readStateFile().formulas[11], std::u16string(u"Wwwa*100|"));
     }
 
     void renameAndDeleteThenSave() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <tuple>
 
 #include "controls/chinese_fonts.h"
 #include "controls/flat_button.h"
@@ -202,6 +205,42 @@ private slots:
         QVERIFY(!font.strikeOut());
         pages_->closeStep();
         QVERIFY(services_.messages.empty());
+    }
+
+    // The record's "宋体" only stands for an installed face, which the dialog
+    // shows; accepted as shown, the record's font fields stay as they were.
+    void theFontDialogOpensOnTheFaceDrawnAndAcceptedAsShownChangesNothing() {
+        openPages();
+        const auto fontFields = [](const StateRecord& r) {
+            return std::tuple(r.fontName, r.fontSize, r.fontBold, r.fontItalic, r.fontStrikethrough, r.fontUnderline);
+        };
+        const auto before = fontFields(readStateFile());
+        QCOMPARE(std::get<0>(before), std::u16string(u"宋体"));
+        const QString drawn = QFontInfo(window_->editor()->font()).family();
+        QVERIFY2(drawn.contains(QStringLiteral("CJK")), qPrintable(drawn));
+
+        services_.fontAcceptedAsShown = true;
+        settings()->fontButton()->click();
+        QCOMPARE(services_.fontShown.family(), drawn);
+        QCOMPARE(services_.fontShown.pointSizeF(), 14.0);
+        QVERIFY(services_.fontShown.bold());
+        QVERIFY(!services_.fontShown.italic());
+        QVERIFY(!services_.fontShown.underline());
+        QVERIFY(window_->saveWindowState(false));
+        QVERIFY(fontFields(readStateFile()) == before);
+
+        // A size and a weight picked in the dialog change those fields alone.
+        services_.fontAcceptedAsShown = false;
+        QFont picked = services_.fontShown;
+        picked.setPointSize(20);
+        picked.setBold(false);
+        services_.fontAnswer = picked;
+        settings()->fontButton()->click();
+        QVERIFY(window_->saveWindowState(false));
+        auto expected = before;
+        std::get<1>(expected) = 20;
+        std::get<2>(expected) = 0;
+        QVERIFY(fontFields(readStateFile()) == expected);
     }
 };
 

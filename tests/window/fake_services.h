@@ -68,11 +68,14 @@ public:
         dialogFolder = folder;
         return openPath;
     }
-    // What the font dialog answers (nothing: cancelled) and the font it was opened on.
+    // What the font dialog answers (nothing: cancelled), or with fontAcceptedAsShown
+    // the font it was opened on; and that font.
     std::optional<QFont> fontAnswer;
+    bool fontAcceptedAsShown = false;
     QFont fontShown;
     std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override {
         fontShown = initial;
+        if (fontAcceptedAsShown) return initial;
         return fontAnswer;
     }
     void clearClipboard() override { clipboard.clear(), hasClipboard = false; }

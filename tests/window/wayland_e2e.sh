@@ -15,17 +15,16 @@ set -euo pipefail
 program=$1
 panel_test=$2
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_common.sh"
-need_tools Xvfb weston xdotool import compare python3
+# shellcheck source=tests/e2e_session.sh
+. "$here/../e2e_session.sh"
+e2e_need_tools weston import compare convert python3
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started $!
-until_true 10 test -s "$work/display"
-x_display=":$(cat "$work/display")"
+e2e_start_session 1280x1024
+x_display=$DISPLAY
 
-export XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cat >"$work/weston.ini" <<'INI'
+cat >"$E2E_WORK/weston.ini" <<'INI'
 [core]
 idle-time=0
 [shell]
@@ -36,12 +35,13 @@ animation=none
 startup-animation=none
 INI
 wayland_display=lzcalc-test
-DISPLAY=$x_display weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
-  --socket="$wayland_display" --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-started $!
-until_true 30 test -S "$XDG_RUNTIME_DIR/$wayland_display" || { cat "$work/weston.log"; exit 1; }
-weston_window=$(DISPLAY=$x_display timeout 30 xdotool search --sync --class "Weston Compositor" | head -1)
-[ -n "$weston_window" ] || { echo "no weston window"; cat "$work/weston.log"; exit 1; }
+e2e_background weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+  --socket="$wayland_display" --config="$E2E_WORK/weston.ini"
+wait_for 30 test -S "$XDG_RUNTIME_DIR/$wayland_display" || { echo "weston did not start"; exit 1; }
+weston_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -1; }
+weston_shown() { [ -n "$(weston_window)" ]; }
+wait_for 30 weston_shown || { echo "no weston window"; exit 1; }
+weston_window=$(weston_window)
 
 # The Qt platform plugin a process has loaded: xcb, wayland or nothing yet.
 platform_of() {
@@ -50,73 +50,68 @@ platform_of() {
 }
 has_platform() { [ -n "$(platform_of "$1")" ]; }
 
-# Starts a fresh copy of the program in $work/$1 with the given environment;
-# sets app to its process id once it has loaded a platform plugin.
+# Starts the program afresh (no state file) with the environment changed
+# as given, and waits until it has loaded a platform plugin.
 start() {
-  local run=$1; shift
-  rm -rf "${work:?}/$run" && mkdir "$work/$run"
-  cp "$program" "$work/$run/lzcalc"
-  env -u QT_QPA_PLATFORM -u DISPLAY "$@" "$work/$run/lzcalc" >"$work/$run/out.log" 2>&1 &
-  app=$!
-  started $app
-  until_true 30 has_platform "$app" || echo "no platform plugin loaded by the $run run"
+  local run=$1
+  shift
+  rm -f "$E2E_STATE"
+  e2e_start_program -u QT_QPA_PLATFORM -u DISPLAY "$@" "$program"
+  wait_for 30 has_platform "$E2E_PID" || echo "no platform plugin loaded by the $run run"
 }
 stop() {  # name: ends the program with SIGTERM; it must end by itself
-  kill -TERM "$app"
   local status=0
-  wait "$app" || status=$?
-  check "$1: ends after SIGTERM" 0 "$status"
+  e2e_end_program TERM || status=$?
+  e2e_check "$1: ends after SIGTERM" 0 "$status"
 }
 
 # 1. Both displays offered, nothing chosen: X.
 start both DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland_display"
-check "X and Wayland offered: runs on" xcb "$(platform_of "$app")"
+e2e_check "X and Wayland offered: runs on" xcb "$(platform_of "$E2E_PID")"
 stop "X and Wayland offered"
 
 # 2. The user's choice stands.
 start chosen DISPLAY="$x_display" WAYLAND_DISPLAY="$wayland_display" QT_QPA_PLATFORM=wayland
-check "QT_QPA_PLATFORM=wayland: runs on" wayland "$(platform_of "$app")"
+e2e_check "QT_QPA_PLATFORM=wayland: runs on" wayland "$(platform_of "$E2E_PID")"
 stop "QT_QPA_PLATFORM=wayland"
 
 # 3. Wayland alone. Pictures of weston's output tell when a window has
 # appeared: the first has only the background.
-picture() { DISPLAY=$x_display import -window "$weston_window" "$work/$1.png" 2>/dev/null; }
-changed_pixels() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true; }
+picture() { import -window "$weston_window" "$E2E_WORK/$1.png" 2>/dev/null; }
+changed_pixels() { compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 | cut -d' ' -f1 || true; }
 # A new window, not a blinking caret: many pixels differ from picture $1.
 window_appeared() { picture now && [ "$(changed_pixels "$1" now)" -gt 5000 ]; }
 background_drawn() {
   picture background &&
-    [ "$(convert "$work/background.png" -format '%[hex:p{512,384}]' info:)" = 204060 ]
+    [ "$(convert "$E2E_WORK/background.png" -format '%[hex:p{512,384}]' info:)" = 204060 ]
 }
-until_true 30 background_drawn || echo "weston drew no background"
+wait_for 30 background_drawn || echo "weston drew no background"
 
 start wayland WAYLAND_DISPLAY="$wayland_display"
-state=$work/wayland/计算器.设
-check "Wayland alone: runs on" wayland "$(platform_of "$app")"
-until_true 30 window_appeared background || echo "the calculator did not appear"
-until_true 10 test -f "$state"
-place() { python3 "$here/read_state_file.py" "$state" |
-  python3 -c 'import json,sys; r=json.load(sys.stdin); print(r["windowLeft"], r["windowTop"])'; }
+e2e_check "Wayland alone: runs on" wayland "$(platform_of "$E2E_PID")"
+wait_for 30 window_appeared background || echo "the calculator did not appear"
+wait_for 10 test -f "$E2E_STATE"
+state_field() { python3 "$here/read_state_file.py" "$E2E_STATE" | python3 -c "import json,sys; r=json.load(sys.stdin); $1"; }
+place() { state_field 'print(r["windowLeft"], r["windowTop"])'; }
 place_at_start=$(place)
 
 # Weston gives a new window the keyboard; F12 after the line opens the input
 # panel, so once it shows the keys before it have been taken.
-cp "$work/now.png" "$work/calculator.png"
+cp "$E2E_WORK/now.png" "$E2E_WORK/calculator.png"
 # Keys without Shift: weston's X11 backend keeps its own modifier state.
-DISPLAY=$x_display xdotool type --window "$weston_window" --delay 50 '9-4'
-DISPLAY=$x_display xdotool key --window "$weston_window" --delay 50 Return F12
-until_true 30 window_appeared calculator || echo "F12 opened no input panel"
+xdotool type --window "$weston_window" --delay 50 '9-4'
+xdotool key --window "$weston_window" --delay 50 Return F12
+wait_for 30 window_appeared calculator || echo "F12 opened no input panel"
 stop "Wayland alone"
-line1=$(python3 "$here/read_state_file.py" "$state" |
-  python3 -c 'import json,sys; print(json.load(sys.stdin)["lines"].get("1", ""))')
-check "Wayland alone: the typed line was evaluated and saved" "9-4=5" "$line1"
-check "Wayland alone: the window's place is kept" "$place_at_start" "$(place)"
-check "Wayland alone: nothing printed" "" "$(cat "$work/wayland/out.log")"
+e2e_check "Wayland alone: the typed line was evaluated and saved" "9-4=5" \
+  "$(state_field 'print(r["lines"].get("1", ""))')"
+e2e_check "Wayland alone: the window's place is kept" "$place_at_start" "$(place)"
+e2e_check "Wayland alone: nothing printed" "" "$(cat "$E2E_WORK/program.log")"
 
 # 4. Hover help on Wayland.
 hover=$(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_display" \
   "$panel_test" hoverHelpWorksWithoutWarnings 2>&1) || true
-check "Wayland hover help" "PASS" "$(grep -o '^PASS   : .*hoverHelpWorksWithoutWarnings' <<<"$hover" | cut -c1-4)"
-grep -q 'grabbing the mouse' <<<"$hover" && check "Wayland hover help: no grab warning" "" "$hover"
+e2e_check "Wayland hover help" "PASS" "$(grep -o '^PASS   : .*hoverHelpWorksWithoutWarnings' <<<"$hover" | cut -c1-4)"
+grep -q 'grabbing the mouse' <<<"$hover" && e2e_check "Wayland hover help: no grab warning" "" "$hover"
 
-[ $failures -eq 0 ] && echo "wayland: passed" || exit 1
+e2e_finish
