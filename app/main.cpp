@@ -10,6 +10,7 @@
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
 #include "panel/panel_opener.h"
+#include "window/accessibility.h"
 #include "window/calculator_window.h"
 #include "window/power_progress_qt.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);
+    lz::installAccessibility();
 
     // Installed before the window loads: a signal that arrives while a start-up
     // message box is open ends the program before the window is shown.

@@ -1,5 +1,6 @@
 #include "controls/flat_button.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
@@ -169,6 +170,8 @@ void FlatButton::set标题(const QString& caption) {
     updateShortcut();
     updateGeometry();
     restingLook();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor FlatButton::色彩() const {
@@ -192,13 +195,32 @@ void FlatButton::set类型(Layout layout) {
 }
 
 void FlatButton::set模式(Mode mode) {
+    const bool wasDown = isToggledDown();
     mode_ = mode;
     restingLook();
+    tellToggleChange(wasDown);
 }
 
 void FlatButton::set模值(Position position) {
+    const bool wasDown = isToggledDown();
     position_ = position;
     restingLook();
+    tellToggleChange(wasDown);
+}
+
+void FlatButton::click() {
+    if (!isEnabled()) return;
+    flipToggle();
+    emit clicked();
+}
+
+// A screen reader hears a toggle button go down or up.
+void FlatButton::tellToggleChange(bool wasDown) {
+    if (wasDown == isToggledDown()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize FlatButton::sizeHint() const {
@@ -246,8 +268,7 @@ void FlatButton::restingLook() {
 void FlatButton::pressedLook() { setLook(isToggledDown() ? Look::Rest : Look::Sunken); }
 
 void FlatButton::flipToggle() {
-    position_ = position_ == Position::Down ? Position::Up : Position::Down;
-    restingLook();
+    set模值(position_ == Position::Down ? Position::Up : Position::Down);
 }
 
 void FlatButton::updateShortcut() {
@@ -374,10 +395,7 @@ bool FlatButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         auto* shortcut = static_cast<QShortcutEvent*>(event);
         if (shortcut->shortcutId() == shortcutId_) {
-            if (isEnabled()) {
-                flipToggle();
-                emit clicked();
-            }
+            click();
             return true;
         }
     }

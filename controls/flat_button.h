@@ -53,6 +53,9 @@ public:
     Position 模值() const { return position_; }
     void set模值(Position position);
     bool isToggledDown() const { return mode_ == Mode::Toggle && position_ == Position::Down; }
+    // Clicks as the access key does: flips 模值 and raises clicked; nothing
+    // while disabled. A screen reader's press action ends here.
+    void click();
 
     // Which look is drawn now; for tests and for the containers' hover help.
     enum class Look { Rest, Sunken, Hover, HoverToggled, Disabled };
@@ -98,6 +101,7 @@ private:
     void pressedLook();
     void leaveTick();
     void flipToggle();
+    void tellToggleChange(bool wasDown);
     void updateShortcut();
     bool inside(const QPointF& position) const;
     void emitMouse(void (FlatButton::*signal)(int, int, float, float), int button, QMouseEvent* event);

@@ -9,6 +9,7 @@
 #include "controls/qt_text.h"
 #include "controls/services.h"
 #include "controls/twips.h"
+#include "model/accessible_texts.h"
 #include "model/settings_page_texts.h"
 
 namespace lz {
@@ -29,6 +30,9 @@ NameDialog::NameDialog(Services& services, QWidget* owner)
     prompt_->setWordWrap(true);
     textBox_ = new QLineEdit(toQString(kNameDialogText), this);
     textBox_->setObjectName(QStringLiteral("Text1"));
+    // The prompt calls the box "内容"; a screen reader hears the prompt with it.
+    textBox_->setAccessibleName(toQString(accessible_texts::kNameBoxName));
+    textBox_->setAccessibleDescription(toQString(kNameDialogPrompt));
     okButton_ = new QPushButton(toQString(kNameDialogOk), this);
     okButton_->setObjectName(QStringLiteral("Command1"));
     okButton_->setDefault(true);  // Enter, as the prompt says

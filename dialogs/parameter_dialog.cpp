@@ -45,6 +45,8 @@ ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, Q
     font.setBold(true);
     argumentBox_->setFont(font);
     argumentBox_->installEventFilter(this);
+    // The heading ("“SIN”需要 1 个参数") names the box for a screen reader.
+    heading_->setBuddy(argumentBox_);
     connect(argumentBox_, &QPlainTextEdit::textChanged, this, &ParameterDialog::updateParameterCount);
 
     okButton_ = new QPushButton(QStringLiteral("确定"), this);

@@ -1,5 +1,6 @@
 #include "dialogs/progress_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -14,6 +15,7 @@
 #include "controls/qt_text.h"
 #include "controls/services.h"
 #include "controls/twips.h"
+#include "model/accessible_texts.h"
 
 namespace lz {
 namespace {
@@ -53,6 +55,10 @@ ProgressDialog::ProgressDialog(Services& services, Clock now)
     minimumLabel_ = label("Minmin", Qt::AlignLeft, twipsRect(90, 135, 1140, 195));
     valueLabel_ = label("Valval", Qt::AlignHCenter, twipsRect(1170, 135, 1545, 195));
     maximumLabel_ = label("Maxmax", Qt::AlignRight, twipsRect(2655, 135, 1275, 195));
+    // The three numbers alone do not say which is which.
+    minimumLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressMinimumDescription));
+    valueLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressValueDescription));
+    maximumLabel_->setAccessibleDescription(toQString(accessible_texts::kProgressMaximumDescription));
     barTrack_ = label("Label1", Qt::AlignLeft, twipsRect(90, 405, 3840, 240));
     barTrack_->setFrameShape(QFrame::Box);
     barTrack_->setLineWidth(1);
@@ -185,7 +191,12 @@ void ProgressDialog::showAll() {
     minimumLabel_->setText(toQString(display_.minimumText()));
     valueLabel_->setText(toQString(display_.valueText()));
     maximumLabel_->setText(toQString(display_.maximumText()));
-    timeLabels_[0]->setText(toQString(display_.percentText()));
+    const QString percent = toQString(display_.percentText());
+    if (percent != timeLabels_[0]->text()) {
+        timeLabels_[0]->setText(percent);
+        QAccessibleValueChangeEvent event(progressBar_, QVariant::fromValue(display_.percent()));
+        QAccessible::updateAccessibility(&event);
+    }
     if (pumpedInThisOpening_)
         progressBar_->resize(twipsToPixels(display_.barTwips()), progressBar_->height());
     showClock();

@@ -7,16 +7,6 @@
 #include "model/scroll_suppression.h"
 
 namespace lz {
-namespace {
-
-// At most length characters, without parting a surrogate pair.
-std::u16string_view cutTo(std::u16string_view text, std::size_t length) {
-    if (text.size() <= length) return text;
-    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-    return text.substr(0, length);
-}
-
-}  // namespace
 
 std::vector<std::u16string> splitAtAnyLineBreak(std::u16string_view text, std::size_t maxPieces) {
     std::vector<std::u16string> pieces;

@@ -46,6 +46,8 @@ public:
 
     void 显示();
     void 处理光标显示位置();
+    // Scrolls as 处理光标显示位置 does, for any line and column.
+    void scrollIntoView(int line, int column);
     void 计算最大垂直滚动条();
     // Change and scroll notifications of the bars.
     void verticalScrolled(int value);
@@ -68,6 +70,8 @@ public:
     std::u16string argumentText;
 
 private:
+    // Brings line and the x of a place in it into view.
+    void scrollIntoViewAt(int line, int x);
     void pressEnter(char16_t& code);
     bool handOffToDialog(const std::u16string& name);
     void splitLineAtCaret();

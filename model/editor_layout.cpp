@@ -202,6 +202,15 @@ int caretOffset(const StateRecord& record, const EditorSurface& surface, const C
     return widths.back();
 }
 
+int textWidthBefore(const StateRecord& record, const EditorSurface& surface, int line, int column) {
+    const auto& text = lineAt(record, line);
+    const auto before = static_cast<std::size_t>(
+        std::clamp<long long>(column - 1LL, 0, static_cast<long long>(text.size())));
+    std::vector<int> widths;
+    surface.prefixWidths(std::u16string_view(text).substr(0, before), widths);
+    return widths.back();
+}
+
 Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
                       const std::vector<std::u16string>& functionTokens,
                       const EditorSurface& surface, const Composition& composition) {

@@ -82,6 +82,8 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
 // x of the caret in the line (before the scroll offset), after the
 // composition's text up to its cursor.
 int caretOffset(const StateRecord& record, const EditorSurface& surface, const Composition& composition = {});
+// x of a column in a line: the width of the characters before it.
+int textWidthBefore(const StateRecord& record, const EditorSurface& surface, int line, int column);
 // The horizontal view offset in pixels, scrollColumn x 5, kept within int
 // for any value a damaged state file may hold.
 int scrollOffset(const StateRecord& record);

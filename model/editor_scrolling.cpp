@@ -32,16 +32,24 @@ void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
     bar.setValue(value);
 }
 
+// The caret's x counts the text being composed before the input method's cursor.
 void Editor::处理光标显示位置() {
+    scrollIntoViewAt(record_.caretLine, caretOffset(record_, ports_.surface, composition_));
+}
+
+void Editor::scrollIntoView(int line, int column) {
+    scrollIntoViewAt(line, textWidthBefore(record_, ports_.surface, line, column));
+}
+
+void Editor::scrollIntoViewAt(int line, int x) {
     const EditorMetrics m = metrics();
     SuppressScrollEvents suppress(suppressScrollEvents);
-    if (record_.caretLine < record_.topLine) {
-        setBar(ports_.verticalBar, record_.caretLine, false);
+    if (line < record_.topLine) {
+        setBar(ports_.verticalBar, line, false);
     }
-    if (record_.caretLine > lastShownLine(m, record_.topLine)) {
-        setBar(ports_.verticalBar, record_.caretLine - m.visibleLines + 1, true);
+    if (line > lastShownLine(m, record_.topLine)) {
+        setBar(ports_.verticalBar, line - m.visibleLines + 1, true);
     }
-    const int x = caretOffset(record_, ports_.surface, composition_);
     const int scrolled = scrollOffset(record_);
     if (x < scrolled) {
         setBar(ports_.horizontalBar, x / 5, true);

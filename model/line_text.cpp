@@ -12,6 +12,12 @@ std::u16string leftPart(std::u16string_view line, long long n) {
                                              std::min<long long>(n, static_cast<long long>(line.size())))));
 }
 
+std::u16string_view cutTo(std::u16string_view text, std::size_t length) {
+    if (text.size() <= length) return text;
+    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
+    return text.substr(0, length);
+}
+
 std::u16string partFrom(std::u16string_view line, long long column) {
     const long long start = std::max<long long>(column, 1) - 1;
     if (start >= static_cast<long long>(line.size())) return {};

@@ -12,6 +12,8 @@ namespace lz {
 
 // The first n characters (all of them when n exceeds the length, none when n <= 0).
 std::u16string leftPart(std::u16string_view line, long long n);
+// At most length characters, without parting a surrogate pair.
+std::u16string_view cutTo(std::u16string_view text, std::size_t length);
 // The characters from column on (column 1 is the whole line).
 std::u16string partFrom(std::u16string_view line, long long column);
 // Line n (1..1000) of the record; an empty text for any other n.

@@ -48,6 +48,7 @@ void ProgressDisplay::open() {
     barTwips_ = 0;
     minimumText_ = valueText_ = maximumText_ = std::u16string(kOpeningNumber);
     percentText_ = kInitialPercent;
+    percent_ = 1;
     usedText_ = kInitialUsed;
     totalText_ = kInitialTotal;
     remainingText_ = kInitialRemaining;
@@ -84,7 +85,8 @@ bool ProgressDisplay::report(int value) {
     if (currentValue_ < startValue_) currentValue_ = startValue_ + 1;
     const double fraction = (currentValue_ - startValue_) / span();
     const double percent = std::clamp(std::trunc(100 * fraction), -1e9, 1e9);
-    percentText_ = std::u16string(kPercentPrefix) + decimalText(static_cast<long long>(percent)) +
+    percent_ = static_cast<long long>(percent);
+    percentText_ = std::u16string(kPercentPrefix) + decimalText(percent_) +
                    std::u16string(kPercentSuffix);
     barTwips_ = static_cast<int>(std::clamp(std::trunc(kFullBarTwips * fraction), 0.0, kFullBarTwips));
     return true;

@@ -33,6 +33,8 @@ public:
     const std::u16string& valueText() const { return valueText_; }
     const std::u16string& maximumText() const { return maximumText_; }
     const std::u16string& percentText() const { return percentText_; }
+    // The number the percentage shows.
+    long long percent() const { return percent_; }
     const std::u16string& usedText() const { return usedText_; }
     const std::u16string& totalText() const { return totalText_; }
     const std::u16string& remainingText() const { return remainingText_; }
@@ -50,6 +52,7 @@ private:
 
     double startValue_ = 0, endValue_ = 0, currentValue_ = 0;
     int elapsedSeconds_ = 0;
+    long long percent_ = 1;
     bool stopRequested_ = false;
     int barTwips_ = 0;
     std::u16string minimumText_, valueText_, maximumText_;

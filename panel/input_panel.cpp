@@ -14,6 +14,7 @@
 #include "controls/qt_text.h"
 #include "controls/twips.h"
 #include "model/panel_texts.h"
+#include "panel/panel_accessibility.h"
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
@@ -70,6 +71,7 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     buildUnitList();
     hostSettingsPages();
     buildPageButtons();
+    makeInputPanelAccessible(*this);
     load();
 }
 

@@ -20,6 +20,7 @@
 #include "model/state_defaults.h"
 #include "model/state_file_messages.h"
 #include "window/about_window.h"
+#include "window/accessibility.h"
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
@@ -42,6 +43,7 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("计算器"));
     buildControls();
+    describeCalculatorWindow(*this);
     loadStep();
     new CalculatorMenus(*this);
 }

@@ -10,6 +10,9 @@
 
 #include "controls/services.h"
 #include "dialogs/parameter_dialog.h"
+#include "model/text_access.h"
+#include "window/caret_mark_widget.h"
+#include "window/editor_accessibility.h"
 
 namespace lz {
 namespace {
@@ -47,14 +50,7 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), surface_(*this) {
     font.setBold(true);
     setFont(font);
 
-    caretMark_ = new QWidget(this);
-    caretMark_->setObjectName(QStringLiteral("Line1"));
-    caretMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caretMark_->setAutoFillBackground(true);
-    QPalette palette = caretMark_->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    caretMark_->setPalette(palette);
-    caretMark_->hide();
+    caretMark_ = new CaretMarkWidget(this);
 }
 
 EditorView::~EditorView() = default;
@@ -70,18 +66,22 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
         state, EditorPorts{surface_, *verticalBar_, *horizontalBar_, *sound_, *this});
     EditorHost& host = *this;
     mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
+    textAccess_ = std::make_unique<TextAccess>(state, *editor_, host);
+    textEvents_ = std::make_unique<EditorTextEvents>(*this, state.record);
     connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) {
         if (editor_) editor_->verticalScrolled(v);
     });
     connect(&horizontalBar, &QScrollBar::valueChanged, this, [this](int v) {
         if (editor_) editor_->horizontalScrolled(v);
     });
-    blink_ = services.createTimer(false, [this] { caretMark_->setVisible(!caretMark_->isVisible()); });
+    blink_ = services.createTimer(false, [this] { caretMark_->setLit(!caretMark_->isLit()); });
     if (hasFocus()) blink_->start(kBlinkMs);
     window()->installEventFilter(this);  // its moves, for the input method
 }
 
 void EditorView::detach() {
+    textEvents_.reset();
+    textAccess_.reset();
     mouse_.reset();
     editor_.reset();
     record_ = nullptr;
@@ -178,7 +178,7 @@ void EditorView::typeText(const QString& text) {
 void EditorView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (!blink_) return;
-    caretMark_->show();
+    caretMark_->setLit(true);
     blink_->start(kBlinkMs);
 }
 
@@ -189,7 +189,7 @@ void EditorView::focusOutEvent(QFocusEvent* event) {
         finishComposition();
     }
     if (blink_) blink_->stop();
-    caretMark_->hide();
+    caretMark_->setLit(false);
 }
 
 void EditorView::resizeEvent(QResizeEvent* event) {
@@ -229,10 +229,13 @@ void EditorView::askForArguments(const std::u16string& parameterRequest, std::u1
     argumentText = slot.toStdU16String();
 }
 
+// Every step of the model ends here or in 提示: what it changed is told to
+// assistive technology once the record holds the step's outcome.
 void EditorView::repaint() {
     placeCaretMark();
     update();
     updateInputMethod(Qt::ImQueryInput);
+    if (textEvents_) textEvents_->report();
 }
 
 void EditorView::focusEditor() {
@@ -241,11 +244,18 @@ void EditorView::focusEditor() {
 }
 
 void EditorView::showCaretMark() {
-    caretMark_->show();
+    caretMark_->setLit(true);
     if (blink_ && hasFocus()) blink_->start(kBlinkMs);
 }
 
-void EditorView::提示() { emit hintRequested(); }
+void EditorView::提示() {
+    if (textEvents_) textEvents_->report();
+    emit hintRequested();
+}
+
+QWidget* EditorView::caretMark() const { return caretMark_; }
+
+bool EditorView::caretMarkLit() const { return caretMark_->isLit(); }
 
 void EditorView::placeCaretMark() {
     const CaretMark& caret = editor_->picture().caret;

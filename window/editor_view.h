@@ -17,7 +17,10 @@ class QWheelEvent;
 namespace lz {
 
 class CalculatorState;
+class CaretMarkWidget;
+class EditorTextEvents;
 class Services;
+class TextAccess;
 class Timer;
 
 class EditorView : public QWidget, private EditorHost {
@@ -35,8 +38,12 @@ public:
     void detach();
     // The editor model; null before attach and after detach.
     Editor* editor() { return editor_.get(); }
-    // The one-pixel caret mark.
-    QWidget* caretMark() const { return caretMark_; }
+    // The one-pixel caret mark, and whether the blink shows it now.
+    QWidget* caretMark() const;
+    bool caretMarkLit() const;
+    // The text by offsets for assistive technology; null before attach.
+    TextAccess* textAccess() { return textAccess_.get(); }
+    const EditorSurface& surface() const { return surface_; }
     // A wheel turn anywhere over the window scrolls the lines.
     void takeWheel(QWheelEvent* event);
 
@@ -85,13 +92,15 @@ private:
 
     WidgetSurface surface_;
     const StateRecord* record_ = nullptr;
-    QWidget* caretMark_ = nullptr;
+    CaretMarkWidget* caretMark_ = nullptr;
     Services* services_ = nullptr;
     std::unique_ptr<Timer> blink_;
     std::optional<QtScrollBar> verticalBar_, horizontalBar_;
     std::optional<FolderSoundPlayer> sound_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<EditorMouse> mouse_;
+    std::unique_ptr<TextAccess> textAccess_;
+    std::unique_ptr<EditorTextEvents> textEvents_;
     WheelSteps wheelSteps_;
     bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;

@@ -1,11 +1,13 @@
 // The progress window of long powers: its texts, the pump on a time budget,
 // the clock, the stop question and a fresh state at every opening.
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
 #include <chrono>
 
 #include "controls/flat_button.h"
+#include "dialogs/progress_bar_accessibility.h"
 #include "dialogs/progress_dialog.h"
 #include "fake_services.h"
 
@@ -30,6 +32,12 @@ private:
     void waitPastPumpInterval() { advance(ProgressDialog::pumpInterval); }
 
 private slots:
+    void initTestCase() {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            return object && object->isWidgetType() ? progressBarAccessible(object) : nullptr;
+        });
+    }
+
     void init() {
         services_ = FakeServices();
         dialog_ = std::make_unique<ProgressDialog>(services_, [this] { return now_; });
@@ -60,6 +68,23 @@ private slots:
         QCOMPARE(dialog_->progressBar()->geometry(), QRect(8, 29, 6, 13));
         QVERIFY(clock_->active);
         QCOMPARE(clock_->interval, 1000);
+    }
+
+    // A screen reader reads the bar as a progress bar holding the percentage,
+    // and is told what each number over the bar is.
+    void theBarIsAProgressBarForAScreenReader() {
+        open();
+        QVERIFY(!dialog_->过程(2));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog_->progressBar());
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::ProgressBar);
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("进度"));
+        QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("已完成 4%"));
+        QVERIFY(!bar->state().disabled);
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 4);
+        QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 100);
+        QVERIFY(QAccessible::queryAccessibleInterface(dialog_->valueLabel())->role() != QAccessible::ProgressBar);
+        QCOMPARE(dialog_->valueLabel()->accessibleDescription(), QStringLiteral("当前值"));
     }
 
     void reportsRunEventsOnATimeBudget() {

@@ -82,18 +82,20 @@ private slots:
         QCOMPARE(image.pixelColor(10, view()->editor()->metrics().lineHeight), QColor(59, 151, 211));
     }
 
+    // The mark blinks by painting itself or not; it stays a shown widget.
     void caretBlinksWhileTheEditorHasTheFocus() {
         QWidget* line1 = view()->caretMark();
         QCOMPARE(line1->objectName(), QStringLiteral("Line1"));
         FakeTimer* blink = timerWithInterval(300);
         QVERIFY(blink && blink->active);
-        QVERIFY(line1->isVisible());
+        QVERIFY(view()->caretMarkLit());
         blink->fire();
-        QVERIFY(!line1->isVisible());
+        QVERIFY(!view()->caretMarkLit());
         blink->fire();
-        QVERIFY(line1->isVisible());
+        QVERIFY(view()->caretMarkLit());
         blink->fire();
         QTest::keyClick(view(), Qt::Key_Left);  // any key shows the mark at once
+        QVERIFY(view()->caretMarkLit());
         QVERIFY(line1->isVisible());
         QCOMPARE(line1->width(), 1);
 
@@ -104,7 +106,7 @@ private slots:
 
         view()->clearFocus();
         QVERIFY(!blink->active);
-        QVERIFY(!line1->isVisible());
+        QVERIFY(!view()->caretMarkLit());
     }
 
     void enterAfterSinAsksForTheArguments() {

@@ -1,0 +1,66 @@
+#include "window/accessibility.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSizeGrip>
+
+#include "controls/flat_button.h"
+#include "controls/flat_button_accessibility.h"
+#include "controls/qt_text.h"
+#include "dialogs/progress_bar_accessibility.h"
+#include "model/accessible_texts.h"
+#include "window/calculator_window.h"
+#include "window/editor_accessibility.h"
+#include "window/editor_view.h"
+
+namespace lz {
+namespace {
+
+// The program's own windows made straight from QWidget (the input panel, the
+// progress window) are windows to a screen reader, not unnamed fillers.
+bool isPlainWindow(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QMetaObject* type = object ? object->metaObject() : nullptr;
+    return widget && widget->isWindow() && type->superClass() == &QWidget::staticMetaObject &&
+           QByteArray(type->className()).startsWith("lz::");
+}
+
+// Plain frames (the input panel's pages) group controls: panes, where Qt
+// would call them frames, which a screen reader takes for windows.
+bool isGroupingFrame(QObject* object) {
+    if (!qobject_cast<QFrame*>(object)) return false;
+    const QMetaObject* type = object->metaObject();
+    return type == &QFrame::staticMetaObject ||
+           (type->superClass() == &QFrame::staticMetaObject && QByteArray(type->className()).startsWith("lz::"));
+}
+
+QAccessibleInterface* programInterface(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<EditorView*>(object)) return new EditorAccessible(view);
+    if (auto* button = qobject_cast<FlatButton*>(object)) return new FlatButtonAccessible(button);
+    if (isPlainWindow(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (isGroupingFrame(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    if (object && object->isWidgetType()) return progressBarAccessible(object);
+    return nullptr;
+}
+
+void describe(QWidget* widget, std::u16string_view name, std::u16string_view description = {}) {
+    if (!widget) return;
+    widget->setAccessibleName(toQString(name));
+    if (!description.empty()) widget->setAccessibleDescription(toQString(description));
+}
+
+}  // namespace
+
+void installAccessibility() { QAccessible::installFactory(programInterface); }
+
+void describeCalculatorWindow(CalculatorWindow& window) {
+    using namespace accessible_texts;
+    describe(window.hintLine(), kHintLineName, kHintLineDescription);
+    describe(window.verticalBar(), kVerticalBarName, kVerticalBarDescription);
+    describe(window.horizontalBar(), kHorizontalBarName, kHorizontalBarDescription);
+    describe(window.findChild<QWidget*>(QStringLiteral("Picture2")), kStatusBarName);
+    describe(window.findChild<QSizeGrip*>(QStringLiteral("Image1")), kGripName, kGripDescription);
+}
+
+}  // namespace lz
