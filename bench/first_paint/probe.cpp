@@ -1,7 +1,9 @@
 // first_paint_probe PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY and prints
-// two figures, the milliseconds from fork to the map of its first top-level
-// window and to the first drawing on a mapped top-level window, then kills
-// it. The X DAMAGE extension reports the drawing.
+// three figures, the milliseconds from fork to the map of its first top-level
+// window and to the first drawing on a mapped top-level window, and the
+// processor milliseconds its threads used up to that drawing (which moves
+// far less with the machine's load), then kills it. The X DAMAGE extension
+// reports the drawing.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -11,7 +13,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -20,6 +25,24 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 constexpr double kGiveUpMs = 20000;
+
+// The processor time of every thread of the process, from the scheduler's
+// nanosecond counts; -1 when the kernel keeps none.
+double processorMilliseconds(pid_t process) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    std::error_code error;
+    double total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            total += nanoseconds / 1e6;
+            any = true;
+        }
+    }
+    return any ? total : -1;
+}
 
 }  // namespace
 
@@ -83,12 +106,13 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const double processorMs = firstPaint < 0 ? -1 : processorMilliseconds(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     if (firstPaint < 0) {
         std::fprintf(stderr, "first_paint_probe: no paint within %.0f s\n", kGiveUpMs / 1000);
         return 1;
     }
-    std::printf("%.1f %.1f\n", firstMap, firstPaint);
+    std::printf("%.1f %.1f %.1f\n", firstMap, firstPaint, processorMs);
     return 0;
 }
