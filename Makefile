@@ -60,13 +60,15 @@ test-asan:
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
 # Google Benchmarks of the engine and of a keystroke in the editor (offscreen),
-# then lzcalc-eval against GNU bc and against a plain GMP program.
+# then lzcalc-eval against GNU bc and against a plain GMP program, and the
+# calculator's start to its first paint against a bare Qt window (Xvfb).
 bench: build
 	$(RELEASE_DIR)/bench/engine_bench
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/editor_bench
 	bench/progress-bench $(RELEASE_DIR)/bench/progress_bench
 	bench/compare-bc $(RELEASE_DIR)/cli/lzcalc-eval
 	bench/compare-gmp $(RELEASE_DIR)/cli/lzcalc-eval $(RELEASE_DIR)/bench/gmp_peer
+	bench/first-paint $(RELEASE_DIR)/app/lzcalc
 
 # libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the
 # evaluator and the state record decoder, FUZZ_SECONDS each, side by side.

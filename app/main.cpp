@@ -6,6 +6,7 @@
 #include "controls/chinese_fonts.h"
 #include "controls/desktop_integration.h"
 #include "controls/display_platform.h"
+#include "controls/first_paint.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
@@ -53,5 +54,9 @@ int main(int argc, char* argv[]) {
                      });
 
     calculator.show();
+    lz::afterFirstPaint(calculator, [] {
+        if (lz::writeMappedFilesIfAsked()) return QCoreApplication::exit(0);
+        lz::setProgramIcon();
+    });
     return app.exec();
 }

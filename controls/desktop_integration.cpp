@@ -49,6 +49,9 @@ void integrateWithDesktop(QApplication& app, const QString& translationFolder) {
     installTranslation(app, QStringLiteral("lzcalc_zh_CN"), translationFolder);
 
     QGuiApplication::setDesktopFileName(applicationId());
+}
+
+void setProgramIcon() {
     // From the icon theme once installed; from the installed tree beside the
     // executable when it was unpacked elsewhere (a build tree has none).
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath())

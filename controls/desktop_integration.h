@@ -19,7 +19,12 @@ void useChineseLocale();
 // Loads Debian's qtbase_zh_CN translations when they are installed (falls
 // back to Qt's English texts silently), then the program's own
 // lzcalc_zh_CN.qm from translationFolder for the texts Qt's lack; sets the
-// desktop file name and the window icon. Call once, before the first window.
+// desktop file name. Call once, before the first window.
 void integrateWithDesktop(QApplication& app, const QString& translationFolder);
+
+// Sets the application icon, which every window shows. Looking it up loads
+// the icon theme and image plugins, so the program does it after its first
+// paint; windows that are shown take the icon when it comes.
+void setProgramIcon();
 
 }  // namespace lz

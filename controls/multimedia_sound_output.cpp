@@ -1,5 +1,6 @@
-// The sound output over Qt Multimedia. Every use of that module is in this
-// file, behind SoundOutput.
+// The sound module: the sound output over Qt Multimedia. Every use of that
+// Qt module is in this file, behind SoundOutput; the program loads it at the
+// first sound (controls/sound_module.h).
 #include <QAudioDevice>
 #include <QHash>
 #include <QMediaDevices>
@@ -50,8 +51,16 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
+class MultimediaSoundModule final : public QObject, public SoundOutputFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "cn.lanzhou.lzcalc.SoundOutputFactory/1")
+    Q_INTERFACES(lz::SoundOutputFactory)
+
+public:
+    std::unique_ptr<SoundOutput> makeSoundOutput() override { return std::make_unique<MultimediaSoundOutput>(); }
+};
+
 }  // namespace
-
-std::unique_ptr<SoundOutput> makeMultimediaSoundOutput() { return std::make_unique<MultimediaSoundOutput>(); }
-
 }  // namespace lz
+
+#include "multimedia_sound_output.moc"

@@ -2,7 +2,7 @@
 // The services over Qt Widgets and the X11/Wayland desktop; sounds go to a
 // SoundOutput.
 #include "controls/services.h"
-#include "controls/sound_output.h"
+#include "controls/sound_module.h"
 
 namespace lz {
 
@@ -13,7 +13,7 @@ class QtServices : public Services {
 public:
     using SoundOutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
     // The sound output is made at the first sound that names a file.
-    explicit QtServices(SoundOutputMaker makeSoundOutput = makeMultimediaSoundOutput);
+    explicit QtServices(SoundOutputMaker makeSoundOutput = loadSoundModule);
     ~QtServices() override;
 
     void keepOnTop(QWidget* window, bool on) override;

@@ -1,7 +1,10 @@
 #pragma once
 // Where QtServices sends the key sounds and spoken keys. The real output,
-// over Qt Multimedia, lives in multimedia_sound_output.cpp, the one file that
-// uses that module; tests give their own.
+// over Qt Multimedia, is a module of its own (multimedia_sound_output.cpp, the
+// one file that uses that Qt module), loaded at the first sound so that
+// Qt Multimedia and the sound libraries under it stay out of the start-up;
+// tests give their own.
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -20,6 +23,14 @@ public:
     virtual void stop() = 0;
 };
 
-std::unique_ptr<SoundOutput> makeMultimediaSoundOutput();
+// What the sound module offers.
+class SoundOutputFactory {
+public:
+    virtual ~SoundOutputFactory() = default;
+    virtual std::unique_ptr<SoundOutput> makeSoundOutput() = 0;
+};
 
 }  // namespace lz
+
+// The module's Q_PLUGIN_METADATA names the same id.
+Q_DECLARE_INTERFACE(lz::SoundOutputFactory, "cn.lanzhou.lzcalc.SoundOutputFactory/1")

@@ -1,0 +1,23 @@
+#pragma once
+// Finds and loads the sound module: beside the executable (a build tree, a
+// portable copy), else in <prefix>/lib/lzcalc/ of an installed program.
+#include <QString>
+
+#include <memory>
+
+#include "controls/sound_output.h"
+
+namespace lz {
+
+// The module's path for an executable in executableFolder; empty when it is
+// in neither place.
+QString soundModulePath(const QString& executableFolder);
+
+// The module's output; a silent one (no device) when the module cannot be
+// loaded, which is told once on standard error.
+std::unique_ptr<SoundOutput> loadSoundModuleFrom(const QString& modulePath);
+
+// loadSoundModuleFrom the module of the running program.
+std::unique_ptr<SoundOutput> loadSoundModule();
+
+}  // namespace lz
