@@ -7,6 +7,7 @@
 #include "controls/desktop_integration.h"
 #include "controls/display_platform.h"
 #include "controls/first_paint.h"
+#include "controls/lazy_icon_style.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
 #include "controls/termination_signals.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);
     lz::installAccessibility();
+    lz::deferMenuBarOverflowIcon();
 
     // Installed before the window loads: a signal that arrives while a start-up
     // message box is open ends the program before the window is shown.

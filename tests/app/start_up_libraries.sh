@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the calculator offscreen with its sound module beside it and reads
 # the files mapped in it at its first paint: Qt Multimedia and the sound
-# libraries under it (PulseAudio, libsndfile) wait for the first sound.
+# libraries under it (PulseAudio, libsndfile) wait for the first sound, and
+# the image format plugins wait for the first icon that needs them.
 # Argument: the lzcalc executable of a build tree.
 set -euo pipefail
 program=$1
@@ -23,7 +24,7 @@ env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen \
   fail "lzcalc ended with status $?"
 [ -s "$work/maps" ] || fail "no map written at the first paint"
 grep -q 'libQt6Widgets' "$work/maps" || fail "the map lacks Qt Widgets: not the process's map"
-if loaded=$(grep -E 'libQt6Multimedia|libpulse|libsndfile|lzcalc-sound' "$work/maps"); then
+if loaded=$(grep -E 'libQt6Multimedia|libpulse|libsndfile|lzcalc-sound|imageformats/|libjpeg' "$work/maps"); then
   fail "loaded before the first paint:"$'\n'"$(awk '{print $6}' <<<"$loaded" | sort -u)"
 fi
-echo "start-up libraries: $(awk '$6 ~ /\.so/ {print $6}' "$work/maps" | sort -u | wc -l) libraries at the first paint, no sound library"
+echo "start-up libraries: $(awk '$6 ~ /\.so/ {print $6}' "$work/maps" | sort -u | wc -l) libraries at the first paint, no sound library or image plugin"
