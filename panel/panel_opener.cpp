@@ -10,6 +10,7 @@
 #include "panel/input_panel.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
+#include "window/screen_fit.h"
 
 namespace lz {
 namespace {
@@ -31,7 +32,9 @@ void attachInputPanel(CalculatorWindow& calculator, Services& services) {
         InputPanel* panel = openInputPanel(calculator);
         if (!panel) panel = new InputPanel(calculator, services);
         const int offset = twipsToPixels(kPanelOffsetTwips);
-        panel->move(calculator.pos() + QPoint(offset, offset));
+        // Beside the calculator, and wholly on a screen, so that its last
+        // buttons can be reached at a large scale too.
+        panel->move(frameCornerOnScreen(*panel, calculator.pos() + QPoint(offset, offset)));
         panel->选(page);
         panel->show();
         panel->raise();

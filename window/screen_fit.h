@@ -6,6 +6,7 @@
 // same loaded place is fitted again with it, so that a window that fits
 // stays exactly where the state file puts it.
 #include <QObject>
+#include <QPoint>
 
 #include "model/state_defaults.h"
 #include "model/window_fit.h"
@@ -13,6 +14,10 @@
 class QWidget;
 
 namespace lz {
+
+// Where a window of fixed size goes so that its whole frame lies on a
+// screen: `wanted` (the frame's corner) when it fits there, else moved in.
+QPoint frameCornerOnScreen(const QWidget& window, QPoint wanted);
 
 class ScreenFit : public QObject {
 public:

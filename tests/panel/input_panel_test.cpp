@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStyleOptionComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -64,7 +65,7 @@ private slots:
     void cleanup() { window_.reset(); }
 
     void opensBesideTheCalculatorAndGivesTheFocusBack() {
-        window_->move(100, 80);
+        window_->move(20, 20);
         InputPanel* panel = open(2);
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->windowTitle(), QStringLiteral("输入"));
@@ -86,6 +87,12 @@ private slots:
         QCOMPARE(open(0), panel);
         QCOMPARE(panel->pos(), window_->pos() + QPoint(133, 133));
         QCOMPARE(panel->currentPage(), 0);
+
+        // Where beside the calculator lies off the screen, it comes wholly onto it.
+        const QRect screen = window_->screen()->availableGeometry();
+        window_->move(screen.right() - 200, screen.bottom() - 150);
+        QCOMPARE(open(0), panel);
+        QTRY_VERIFY(screen.contains(panel->frameGeometry()));
 
         // Closed, it is loaded afresh next time.
         panel->close();
