@@ -7,6 +7,7 @@
 #include "controls/desktop_integration.h"
 #include "controls/display_platform.h"
 #include "controls/first_paint.h"
+#include "controls/font_warm_up.h"
 #include "controls/lazy_icon_style.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     lz::chooseDisplayPlatform();
     lz::useChineseLocale();
     QApplication app(argc, argv);
+    lz::registerChineseFontSubstitutes();
+    const lz::FontDatabaseWarmUp fontWarmUp;
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);
@@ -42,7 +45,6 @@ int main(int argc, char* argv[]) {
         });
     });
 
-    lz::registerChineseFontSubstitutes();
     lz::QtServices services;
     lz::CalculatorWindow calculator(services, paths);
     if (terminated) return 0;
