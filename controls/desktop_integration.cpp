@@ -38,6 +38,10 @@ void useChineseLocale() {
     if (hadAll) qputenv("LC_ALL", all); else qunsetenv("LC_ALL");
     if (hadLanguages) qputenv("LANGUAGE", languages);
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // Fontconfig takes its default language from the locale variables too:
+    // without this, Chinese text under an English or C locale is drawn from
+    // a Japanese face, with Japanese forms of many characters.
+    if (!qEnvironmentVariableIsSet("FC_LANG")) qputenv("FC_LANG", "zh-cn");
 }
 
 void integrateWithDesktop(QApplication& app, const QString& translationFolder) {

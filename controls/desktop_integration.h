@@ -12,8 +12,9 @@ namespace lz {
 QString applicationId();
 
 // Makes Qt's locale Chinese (China) whatever LANG or LC_ALL say, for the
-// sizes and dates that Qt's dialogs show, and leaves the C library's locale
-// to the environment. Call before the application object exists.
+// sizes and dates that Qt's dialogs show, and the fonts' default language
+// Simplified Chinese unless FC_LANG says otherwise; leaves the C library's
+// locale to the environment. Call before the application object exists.
 void useChineseLocale();
 
 // Loads Debian's qtbase_zh_CN translations when they are installed (falls

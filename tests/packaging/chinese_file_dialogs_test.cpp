@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,6 +158,14 @@ TEST_P(ChineseFileDialogs, ShowNoEnglishAndWholeChineseDetails) {
     EXPECT_EQ(shown.rows.value(QStringLiteral("a.txt")).value(1), QStringLiteral("6 字节"));
     EXPECT_EQ(shown.rows.value(QStringLiteral("a.txt")).value(3), QStringLiteral("2026/3/5 14:07"));
     EXPECT_EQ(shown.clipped, QStringList());
+}
+
+// The menus, the hint line and these dialogs draw Chinese in the application
+// font: its Chinese glyphs come from the Simplified Chinese face, not from a
+// Japanese one that an English or C locale would otherwise pick.
+TEST(ChineseGlyphs, ApplicationFontDrawsChineseFromTheSimplifiedChineseFace) {
+    const QRawFont chinese = QRawFont::fromFont(QApplication::font(), QFontDatabase::SimplifiedChinese);
+    EXPECT_EQ(chinese.familyName(), QStringLiteral("Noto Sans CJK SC"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, ChineseFileDialogs, ::testing::Values(false, true),
