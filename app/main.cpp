@@ -1,6 +1,7 @@
 // lzcalc: the calculator window.
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSessionManager>
 
 #include "controls/chinese_fonts.h"
@@ -21,9 +22,12 @@ int main(int argc, char* argv[]) {
     // Both are read while the application object is made.
     lz::chooseDisplayPlatform();
     lz::useChineseLocale();
+    lz::FontWarmUp fontWarmUp;
     QApplication app(argc, argv);
     lz::registerChineseFontSubstitutes();
-    const lz::FontDatabaseWarmUp fontWarmUp;
+    fontWarmUp.applicationMade();
+    // The reader uses the application object, so it ends first.
+    const auto endFontReader = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);

@@ -14,12 +14,13 @@
 namespace lz {
 namespace {
 
-class FontWarmUp : public QtApplicationTest {};
+class FontWarmUpTest : public QtApplicationTest {};
 
-TEST_F(FontWarmUp, WindowThreadAsksAtOnceAndGetsTheSameFonts) {
+TEST_F(FontWarmUpTest, WindowThreadAsksAtOnceAndGetsTheSameFonts) {
     registerChineseFontSubstitutes();
-    std::optional<FontDatabaseWarmUp> warmUp;
+    std::optional<FontWarmUp> warmUp;
     warmUp.emplace();
+    warmUp->applicationMade();
 
     QFont editorFont(QStringLiteral("宋体"));
     editorFont.setPointSizeF(14.25);
@@ -31,6 +32,21 @@ TEST_F(FontWarmUp, WindowThreadAsksAtOnceAndGetsTheSameFonts) {
     EXPECT_EQ(drawnFamily, QStringLiteral("Noto Serif CJK SC"));
     EXPECT_TRUE(families.contains(QStringLiteral("Noto Sans CJK SC")));
     EXPECT_EQ(QFontDatabase::families(), families);
+}
+
+// A start that ends before the application object is made (a signal, a
+// failed display) does not wait for it.
+TEST(FontWarmUp, EndsWithoutTheApplicationObject) {
+    FontWarmUp warmUp;
+    warmUp.finish();
+    warmUp.finish();
+}
+
+TEST(FontWarmUp, ReadsEarlyOnlyWhenQtLeavesTheEnvironmentAlone) {
+    EXPECT_TRUE(fontConfigurationMayLoadEarly(QByteArray(), QByteArray()));
+    EXPECT_FALSE(fontConfigurationMayLoadEarly("launcher-1-TIME123", QByteArray()));
+    EXPECT_FALSE(fontConfigurationMayLoadEarly(QByteArray(), "token"));
+    EXPECT_FALSE(fontConfigurationMayLoadEarly("", QByteArray()));
 }
 
 }  // namespace
