@@ -8,6 +8,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +52,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: first_paint_probe PROGRAM [ARGS...]\n");
         return 2;
     }
+    // A loaded server may turn a connection away for a moment.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 0; !display && attempt < 100; ++attempt) {
+        poll(nullptr, 0, 50);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "first_paint_probe: no X display\n");
         return 2;
@@ -68,10 +74,17 @@ int main(int argc, char** argv) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
+    // The watch on a new window must be set up before the program maps and
+    // draws on it, or that drawing goes unseen; on a loaded machine the probe
+    // therefore runs ahead of the program where it may (as root). The program
+    // itself runs at the usual priority.
+    const int usualPriority = getpriority(PRIO_PROCESS, 0);
+    setpriority(PRIO_PROCESS, 0, usualPriority - 10);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) return 2;
     if (child == 0) {
+        setpriority(PRIO_PROCESS, 0, usualPriority);
         execvp(argv[1], argv + 1);
         _exit(127);
     }
