@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/failure.h"
+#include "engine/number_memo.h"
 #include "engine/number_text.h"
 
 namespace lz {
@@ -91,6 +92,12 @@ mpz_srcptr fiveToTheExtraDigits() {
 bool readDecimal(std::u16string_view text, DecimalValue& value) {
     text = trimBlanks(text);
     value.negative = isNegativeText(text);
+    if (recallNumberText(text, value.magnitude.get())) {
+        const std::size_t point = text.find(u'.');
+        value.hasPoint = point != std::u16string_view::npos;
+        value.fraction = value.hasPoint ? text.size() - point - 1 : 0;
+        return true;
+    }
     if (value.negative) text.remove_prefix(1);
     // One pass over a long operand: the form checked while the digits are gathered for GMP.
     std::string digits(text.size(), '\0');
@@ -151,8 +158,12 @@ std::u16string tidyDecimalText(mpz_srcptr magnitude, std::size_t fraction, bool 
         for (std::size_t k = 0; k < 16; ++k) text[i + k] = block[k];
     }
     for (; i < count; ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+    // Dropped fraction zeros would leave the text spelling another integer.
+    const bool keepsEveryDigit = fraction == 0 || text[count - 1] != u'0';
     text.resize(count);
-    return tidyDecimalText(std::move(text), fraction, negative);
+    text = tidyDecimalText(std::move(text), fraction, negative);
+    if (keepsEveryDigit) rememberNumberText(text, magnitude);
+    return text;
 }
 
 std::u16string tidyDecimalText(std::u16string digits, std::size_t fraction, bool negative) {
