@@ -130,8 +130,12 @@ NameList::NameList(const FormulaStore& formulas) : text_(kBuiltInNameList) {
     int count = formulaCount(formulas);
     for (int i = 1; i <= count; ++i) {
         formulaNames_.push_back(formulaName(formulas[static_cast<std::size_t>(i)]));
-        text_ += formulaNames_.back();
+        const std::u16string& name = formulaNames_.back();
+        text_ += name;
         text_ += u',';
+        if (name.empty()) continue;
+        if (name[0] < 128) asciiFirst_[name[0]] = true;
+        else otherFirst_ += name[0];
     }
 }
 

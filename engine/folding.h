@@ -3,6 +3,7 @@
 // upper-casing, folding of full-width and Chinese signs and numerals, the
 // constants PI and E, and the context tests that decide whether a constant
 // or a three-letter name found in the text stands as a constant or a call.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,10 +39,17 @@ public:
     const std::u16string& text() const { return text_; }
     // formulaName of entries 1 to formulaCount, in order.
     const std::vector<std::u16string>& formulaNames() const { return formulaNames_; }
+    // Whether some formula name starts with c: a line is searched for names
+    // one look-up per character.
+    bool startsFormulaName(char16_t c) const {
+        return c < 128 ? asciiFirst_[c] : otherFirst_.find(c) != std::u16string::npos;
+    }
 
 private:
     std::u16string text_;
     std::vector<std::u16string> formulaNames_;
+    std::array<bool, 128> asciiFirst_{};
+    std::u16string otherFirst_;
 };
 
 // The name of a formula entry as the evaluator compares it: its first three

@@ -1,6 +1,5 @@
 #include "engine/formula_expansion.h"
 
-#include <array>
 #include <vector>
 
 #include "engine/failure.h"
@@ -72,19 +71,9 @@ FormulaExpansion expandFormulas(WorkingText& text, const FormulaStore& formulas,
     FormulaExpansion result;
     const std::vector<std::u16string>& formulaNames = names.formulaNames();
     if (formulaNames.empty()) return result;
-    // The characters that start a name, with a table for ASCII: long lines of
-    // digits and signs are passed over one table look-up per character.
-    std::u16string firstCharacters;
-    std::array<bool, 128> asciiFirst{};
-    for (const auto& name : formulaNames) {
-        if (name.empty()) continue;
-        firstCharacters += name[0];
-        if (name[0] < 128) asciiFirst[name[0]] = true;
-    }
 
     for (std::size_t p = text.size(); p-- > 0;) {
-        const char16_t c = text[p];
-        if (c < 128 ? !asciiFirst[c] : firstCharacters.find(c) == std::u16string::npos) continue;
+        if (!names.startsFormulaName(text[p])) continue;
         std::u16string window = text.substr(p, 3);
         std::size_t found = 0;
         while (found < formulaNames.size() && formulaNames[found] != window) ++found;
