@@ -49,13 +49,16 @@ TerminalProgress::~TerminalProgress() {
 
 void TerminalProgress::设置(std::u16string_view caption, int minimum, int maximum,
                             bool allowStop) {
-    caption_ = toUtf8(caption);
     minimum_ = minimum;
     maximum_ = maximum;
     allowStop_ = allowStop;
-    start_ = lastDraw_ = std::chrono::steady_clock::now();
     stopRequested = 0;
     powerRunning = allowStop ? 1 : 0;
+    // Without a bar a power only needs to be stoppable: a file of many short
+    // powers does not pay for the caption and the clock.
+    if (!showBar_) return;
+    caption_ = toUtf8(caption);
+    start_ = lastDraw_ = std::chrono::steady_clock::now();
 }
 
 bool TerminalProgress::过程(int step) {
