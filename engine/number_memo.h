@@ -2,8 +2,8 @@
 // Long number texts the engine has just written, kept with their big
 // integers. A long power or product goes into the working text as digits and
 // is read back by the next operator a moment later; the memo spares that
-// reading, which on a number of ten thousand digits costs about as much as
-// the multiplication that made it.
+// reading, which on a number of ten thousand digits costs more than the
+// power that made it.
 #include <gmp.h>
 
 #include <cstddef>
