@@ -1,7 +1,6 @@
 // lzcalc: the calculator window.
 #include <QApplication>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QSessionManager>
 
 #include "controls/chinese_fonts.h"
@@ -22,12 +21,10 @@ int main(int argc, char* argv[]) {
     // Both are read while the application object is made.
     lz::chooseDisplayPlatform();
     lz::useChineseLocale();
-    lz::FontWarmUp fontWarmUp;
     QApplication app(argc, argv);
     lz::registerChineseFontSubstitutes();
-    fontWarmUp.applicationMade();
-    // The reader uses the application object, so it ends first.
-    const auto endFontReader = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });
+    // Declared after the application object, so that the reader ends first.
+    const lz::FontWarmUp fontWarmUp;
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);
@@ -62,9 +59,6 @@ int main(int argc, char* argv[]) {
                      });
 
     calculator.show();
-    lz::afterFirstPaint(calculator, [] {
-        if (lz::writeMappedFilesIfAsked()) return QCoreApplication::exit(0);
-        lz::setProgramIcon();
-    });
+    lz::afterFirstPaint(calculator, [] { lz::setProgramIcon(); });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "controls/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTreeView>
@@ -33,6 +34,21 @@ void fitColumns(QTreeView& view) {
     }
 }
 
+// The type column in Chinese whatever the locale. Qt takes a file's type from
+// the MIME database's description, and newer shared-mime-info releases have
+// no Chinese one for plain text, so the dialog would show "Plain text
+// document" under any locale.
+class ChineseFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("文件夹");
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QString suffix = info.suffix();
+        if (suffix.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) return QStringLiteral("纯文本文档");
+        return suffix.isEmpty() ? QStringLiteral("文件") : suffix.toUpper() + QStringLiteral(" 文件");
+    }
+};
+
 }  // namespace
 
 void widenDetailColumns(QFileDialog& dialog) {
@@ -44,7 +60,9 @@ void widenDetailColumns(QFileDialog& dialog) {
 
 std::optional<QString> askForFile(FileDialogKind kind, QWidget* owner, const QString& caption,
                                   const QString& filter, const QString& folder) {
+    ChineseFileTypes types;  // outlives the dialog, which does not own it
     QFileDialog dialog(owner, caption, folder, filter);
+    dialog.setIconProvider(&types);
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

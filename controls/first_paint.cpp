@@ -1,7 +1,6 @@
 #include "controls/first_paint.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -39,17 +38,6 @@ void afterFirstPaint(QWidget& window, std::function<void()> work) {
         return;
     }
     new FirstExposure(*native, std::move(work));
-}
-
-bool writeMappedFilesIfAsked() {
-    const QString target = qEnvironmentVariable("LZCALC_MAPS_AT_FIRST_PAINT");
-    if (target.isEmpty()) return false;
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QFile out(target);
-    if (maps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        out.write(maps.readAll());
-    }
-    return true;
 }
 
 }  // namespace lz

@@ -1,6 +1,7 @@
 #pragma once
 // Finds and loads the sound module: beside the executable (a build tree, a
-// portable copy), else in <prefix>/lib/lzcalc/ of an installed program.
+// portable copy), else in the module folder of an installed program
+// (<prefix>/lib/<multiarch>/lzcalc/).
 #include <QString>
 
 #include <memory>

@@ -32,15 +32,15 @@ TEST_F(SoundModuleTest, TheRealModuleLoadsAtTheFirstSound) {
     EXPECT_TRUE(mappedFiles().contains(QStringLiteral("libQt6Multimedia")));
 }
 
-// An installed program finds it under lib/lzcalc; a missing or broken module
+// An installed program finds it in its module folder; a missing or broken module
 // leaves the program silent instead of failing.
 TEST_F(SoundModuleTest, MissingOrBrokenModuleIsSilent) {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
     const QString bin = root.filePath(QStringLiteral("bin"));
     EXPECT_TRUE(soundModulePath(bin).isEmpty());
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("lib/lzcalc")));
-    const QString installed = root.filePath(QStringLiteral("lib/lzcalc/") + QFileInfo(QStringLiteral(
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral(LZCALC_MODULE_FOLDER)));
+    const QString installed = root.filePath(QStringLiteral(LZCALC_MODULE_FOLDER "/") + QFileInfo(QStringLiteral(
                                                 LZCALC_SOUND_MODULE_FILE)).fileName());
     QFile broken(installed);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

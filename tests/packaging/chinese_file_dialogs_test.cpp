@@ -156,6 +156,7 @@ TEST_P(ChineseFileDialogs, ShowNoEnglishAndWholeChineseDetails) {
     EXPECT_EQ(englishWordsIn(shown.texts), QStringList());
     EXPECT_EQ(shown.rows.value(QStringLiteral("子目录")).value(2), QStringLiteral("文件夹"));
     EXPECT_EQ(shown.rows.value(QStringLiteral("a.txt")).value(1), QStringLiteral("6 字节"));
+    EXPECT_EQ(shown.rows.value(QStringLiteral("a.txt")).value(2), QStringLiteral("纯文本文档"));
     EXPECT_EQ(shown.rows.value(QStringLiteral("a.txt")).value(3), QStringLiteral("2026/3/5 14:07"));
     EXPECT_EQ(shown.clipped, QStringList());
 }

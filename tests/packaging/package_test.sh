@@ -16,12 +16,12 @@ root=$work/unpacked/usr
 
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "no dependency on qt6-translations-l10n"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
-# The sound module, which the program looks for in ../lib/lzcalc/.
+# The sound module, which the program looks for in ../lib/<multiarch>/lzcalc/.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' || fail "no dependency on Qt Multimedia"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section is not utils"
 
 id=$(basename "$root"/share/applications/*.desktop .desktop)
-for file in bin/lzcalc bin/lzcalc-eval lib/lzcalc/lzcalc-sound.so \
+for file in bin/lzcalc bin/lzcalc-eval lib/"$(gcc -print-multiarch)"/lzcalc/lzcalc-sound.so \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \

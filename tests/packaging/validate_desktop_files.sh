@@ -6,7 +6,16 @@ generated=$1
 status=0
 
 desktop-file-validate "$generated"/*.desktop || status=1
-appstreamcli validate --no-net --pedantic "$generated"/*.metainfo.xml || status=1
+# The program has no web page, and appstream 1.0 warns of every component
+# without one: that warning, by name, is accepted, and no other (infos and
+# pedantic notes do not fail validation).
+if ! report=$(appstreamcli validate --no-net --pedantic "$generated"/*.metainfo.xml 2>&1); then
+    others=$(grep -E '^[EW]: ' <<<"$report" | grep -v -E '^W: [^ ]+: url-homepage-missing$' || true)
+    if [ -n "$others" ] || ! grep -q -E '^W: [^ ]+: url-homepage-missing$' <<<"$report"; then
+        echo "$report"
+        status=1
+    fi
+fi
 
 for page in "$generated"/man/*.1; do
     # man prints warnings on stderr and still renders: any line there fails.
