@@ -1,6 +1,8 @@
 // lzcalc-eval: evaluates expressions from the command line or standard input.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
 struct Options {
     bool jsonl = false;
@@ -29,6 +32,12 @@ struct Options {
 int usageError(const std::string& message) {
     lz::cli::writeAll(STDERR_FILENO, "lzcalc-eval: " + message + "\nTry 'lzcalc-eval --help'.\n");
     return kUsageError;
+}
+
+// A refused write ends the run with a word: its results would be lost.
+int writeFailure(int error) {
+    lz::cli::writeAll(STDERR_FILENO, "lzcalc-eval: cannot write the results: " + std::string(std::strerror(error)) + "\n");
+    return kWriteError;
 }
 
 // The name list of the formulas, built once for every line; when it cannot
@@ -93,7 +102,7 @@ int main(int argc, char** argv) {
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return lz::cli::writeAll(STDOUT_FILENO, lz::cli::usageText()) ? 0 : 1;
+            return lz::cli::writeAll(STDOUT_FILENO, lz::cli::usageText()) ? 0 : writeFailure(errno);
         } else if (argument == "--jsonl") {
             options.jsonl = true;
         } else if (argument == "--formulas") {
@@ -124,11 +133,14 @@ int main(int argc, char** argv) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             evaluator.run(line);
             if (!input.hasBuffered()) out.flush();
+            if (out.error() != 0) return writeFailure(out.error());
         }
     } else {
-        for (const auto& expression : options.expressions) evaluator.run(expression);
+        for (const auto& expression : options.expressions) {
+            evaluator.run(expression);
+            if (out.error() != 0) return writeFailure(out.error());
+        }
     }
-    const bool written = out.flush();
-    if (!written) return 1;
+    if (!out.flush()) return writeFailure(out.error());
     return evaluator.anyError() ? 1 : 0;
 }

@@ -63,15 +63,16 @@ void OutputBuffer::writeLine(std::string_view text) {
 }
 
 bool OutputBuffer::flush() {
-    const bool written = writeAll(fd_, pending_);
+    if (error_ == 0 && !writeAll(fd_, pending_)) error_ = errno != 0 ? errno : EIO;
     pending_.clear();
-    return written;
+    return error_ == 0;
 }
 
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = ::write(fd, text.data(), text.size());
         if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO;
         if (count <= 0) return false;
         text.remove_prefix(static_cast<std::size_t>(count));
     }

@@ -28,7 +28,9 @@ private:
     bool ended_ = false;
 };
 
-// Output gathered in memory and written out on flush (and when large).
+// Output gathered in memory and written out on flush (and when large). The
+// first write error is kept: after it nothing more is written, and every
+// later flush reports it.
 class OutputBuffer {
 public:
     explicit OutputBuffer(int fd) : fd_(fd) {}
@@ -40,12 +42,16 @@ public:
     // text and "\n", the room for both made at once: a long result does not
     // grow the buffer twice.
     void writeLine(std::string_view text);
-    // False when the descriptor refused the bytes (a closed pipe, a full disk).
+    // False when the descriptor refused bytes, now or earlier (a full disk,
+    // a closed pipe when SIGPIPE is ignored).
     bool flush();
+    // The error number of the first refused write; 0 while there was none.
+    int error() const { return error_; }
 
 private:
     int fd_;
     std::string pending_;
+    int error_ = 0;
 };
 
 // Writes all of text to fd; false on failure.

@@ -48,8 +48,8 @@ as it stands (2^Ssa3,4 is 2^3*4/2).
 A long power shows a progress bar on a terminal; Ctrl-C stops it with the
 result "错误：用户终止". Ctrl-C at any other time ends the program.
 
-Exit status: 0 when no result holds "错误", 1 when some result does, 2 for a
-usage error.
+Exit status: 0 when no result holds "错误", 1 when some result does or the
+results cannot be written, 2 for a usage error.
 )";
 }
 

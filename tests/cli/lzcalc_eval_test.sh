@@ -79,6 +79,30 @@ if [ "$answers" != "3;1024;" ]; then
     failures=$((failures + 1))
 fi
 
+# A refused write ends the run with a message and status 1, whether it is the
+# last flush or one of the flushes in between (a full disk). A closed pipe
+# ends it quietly by SIGPIPE, as for any program.
+many=$(seq 1 20000 | sed 's/$/*3/')
+for input in '1+1' "$many"; do
+    message=$(printf '%s\n' "$input" | "$eval_bin" 2>&1 >/dev/full)
+    rc=$?
+    if [ "$rc" != 1 ] || [[ "$message" != *"cannot write the results"* ]]; then
+        echo "FAIL full-disk ($(wc -l <<<"$input") lines): exit $rc, stderr '$message'"
+        failures=$((failures + 1))
+    fi
+done
+message=$("$eval_bin" '1+1' 2>&1 >/dev/full)
+rc=$?
+[ "$rc" = 1 ] && [ -n "$message" ] || { echo "FAIL full-disk-argument: exit $rc"; failures=$((failures + 1)); }
+seq 1 200000 | sed 's/$/*3/' >"$work/lines"
+"$eval_bin" <"$work/lines" 2>"$work/pipe-stderr" | head -n 1 >"$work/first"
+statuses="${PIPESTATUS[*]}"
+first=$(cat "$work/first")
+if [ "$first" != 3 ] || [ "$statuses" != "141 0" ] || [ -s "$work/pipe-stderr" ]; then
+    echo "FAIL closed-pipe: first '$first', statuses '$statuses', stderr '$(cat "$work/pipe-stderr")'"
+    failures=$((failures + 1))
+fi
+
 if [ "$failures" != 0 ]; then
     echo "$failures failure(s)"
     exit 1
