@@ -22,8 +22,9 @@ struct Memo {
     std::size_t next = 0;
 };
 
-// Each thread keeps its own: the window works out long powers on a thread
-// of their own.
+// Each thread keeps its own, so that the engine stays safe to call from
+// several threads (the window evaluates on its own thread, with a nested
+// event loop while a long power runs, and tests and tools may use others).
 Memo& memo() {
     thread_local Memo memo;
     return memo;

@@ -31,6 +31,9 @@ public:
     // While a line is evaluated its progress reports run window events, and
     // nothing may change the record or the editor's font until the result is
     // written. Every entry point of the user's input asks this first.
+    // The one busy rule: while a line is evaluated its record belongs to the
+    // evaluation, and every entry point of the editor, the mouse, the edit
+    // commands, assistive technology and the settings page refuses input.
     bool acceptsInput() const { return !evaluating_; }
     // The editor marks the length of an evaluation.
     void setEvaluating(bool on) { evaluating_ = on; }

@@ -27,6 +27,7 @@ EditCommands::EditCommands(CalculatorState& state, Editor& editor, ScrollBar& ve
       horizontal_(horizontalBar), clipboard_(clipboard) {}
 
 void EditCommands::undo() {
+    if (!state_.acceptsInput()) return;
     state_.exchangeWithUndo();
     state_.rebuildTokenLists();
     const int top = record_.topLine;
@@ -54,6 +55,7 @@ std::u16string EditCommands::clipboardText() const {
 }
 
 void EditCommands::cut() {
+    if (!state_.acceptsInput()) return;
     if (!hasSelection(record_)) return;
     state_.snapshotForUndo();
     const std::u16string text = clipboardText();
@@ -75,6 +77,7 @@ void EditCommands::copy() {
 }
 
 void EditCommands::paste() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     editor_.清除选取();
     const std::u16string text = clipboard_.hasText() ? clipboard_.text() : std::u16string();
@@ -113,6 +116,7 @@ void EditCommands::paste() {
 }
 
 void EditCommands::deleteSelection() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     editor_.清除选取();
     editor_.处理光标显示位置();
@@ -120,6 +124,7 @@ void EditCommands::deleteSelection() {
 }
 
 void EditCommands::selectAll() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     const int last = lastLineWithText(record_);
     record_.selStartColumn = 1;
@@ -135,6 +140,7 @@ void EditCommands::selectAll() {
 }
 
 void EditCommands::clearAll() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     for (auto& line : record_.lines) line.clear();
     {
@@ -153,6 +159,7 @@ void EditCommands::clearAll() {
 }
 
 void EditCommands::putFileLines(const std::vector<std::u16string>& lines) {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kLineCount));
     for (std::size_t i = 0; i < count; ++i) record_.lines[i] = lines[i];

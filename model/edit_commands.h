@@ -2,6 +2,8 @@
 // The commands of the edit menu on the live record: undo, cut, copy, paste,
 // delete, select all, clear all, and putting the lines of a text file in.
 // The clipboard speaks the desktop's convention: lines joined with LF.
+// While a line is evaluated the record belongs to the evaluation: every
+// command but copy does nothing then.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/ascii_text.h"
 #include "engine/evaluator.h"
@@ -12,6 +13,7 @@
 #include "model/line_text.h"
 #include "model/parameter_request.h"
 #include "model/result_format.h"
+#include "model/text_geometry.h"
 
 namespace lz {
 namespace {
@@ -45,6 +47,7 @@ char16_t Editor::keyPress(char16_t code) {
     state_.snapshotForUndo();
     if (code == kEnterKey) {
         pressEnter(code);
+        typeWaitingInput();
         return code;
     }
     if (code == kBackspaceKey) {
@@ -55,6 +58,46 @@ char16_t Editor::keyPress(char16_t code) {
     }
     commonEnding(code);
     return code;
+}
+
+void Editor::commitInput(const std::u16string& text, int replaceFrom, int replaceLength) {
+    if (!state_.acceptsInput()) {
+        waitingInput_ += text;  // where to replace is known only now
+        return;
+    }
+    if (replaceFrom == 0 && replaceLength == 0) {
+        for (const char16_t c : text) keyPress(c);
+    } else {
+        replaceAroundCaret(text, replaceFrom, replaceLength);
+    }
+}
+
+void Editor::replaceAroundCaret(const std::u16string& text, int replaceFrom, int replaceLength) {
+    std::u16string* line = lineSlot(record_, record_.caretLine);
+    if (line == nullptr || replaceLength < 0) return;
+    const long long caret = textAroundCaret(record_).caret;
+    const long long start = caret + replaceFrom;
+    const long long end = start + replaceLength;
+    if (start < 0 || end > static_cast<long long>(line->size())) return;
+    std::u16string typed = text;
+    if (record_.replaceInput != 0) {
+        for (char16_t& c : typed) c = replacedInput(c);
+    }
+    std::u16string result = leftPart(*line, start) + typed + partFrom(*line, end + 1);
+    if (result.size() > static_cast<std::size_t>(kMaxTypedLineLength)) {
+        ports_.host.beep();
+        return;
+    }
+    state_.snapshotForUndo();
+    forgetSelection(record_);
+    *line = std::move(result);
+    record_.caretColumn = static_cast<std::int32_t>(start + static_cast<long long>(typed.size()) + 1);
+    commonEnding(typed.empty() ? char16_t{0} : typed.back());
+}
+
+void Editor::typeWaitingInput() {
+    if (waitingInput_.empty() || !state_.acceptsInput()) return;
+    commitInput(std::exchange(waitingInput_, std::u16string()));
 }
 
 void Editor::pressEnter(char16_t& code) {

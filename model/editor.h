@@ -53,6 +53,14 @@ public:
     void verticalScrolled(int value);
     void horizontalScrolled(int value);
 
+    // What an input method commits. Without a replacement it is typed like
+    // keys. With one, the replaced characters (from replaceFrom, counted from
+    // the caret, on the caret's line) and the text are exchanged in one step,
+    // with one undo copy; a request reaching outside the caret's line, or a
+    // result longer than a typed line may be, changes nothing. While a line
+    // is evaluated the text waits and is typed once the result is written.
+    void commitInput(const std::u16string& text, int replaceFrom = 0, int replaceLength = 0);
+
     // Text an input method is composing at the caret: drawn and brought into
     // view, never stored. An empty text ends the composition.
     void setComposition(Composition composition);
@@ -81,6 +89,8 @@ private:
     // the end before the line is edited, so that it stays after what is typed.
     void caretBackToLineEnd();
     void commonEnding(char16_t code);
+    void replaceAroundCaret(const std::u16string& text, int replaceFrom, int replaceLength);
+    void typeWaitingInput();
     void playIfAny(const std::optional<std::u16string>& file);
     void setBar(ScrollBar& bar, int value, bool raiseMaximum);
 
@@ -90,6 +100,7 @@ private:
     PowerProgress* progress_;
     Picture picture_;
     Composition composition_;
+    std::u16string waitingInput_;  // committed while a line was evaluated
 };
 
 }  // namespace lz

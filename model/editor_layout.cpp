@@ -259,7 +259,7 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));
 
-    const AreaRect caret = caretRect(record, surface, composition);
+    const PixelRect caret = caretRect(record, surface, composition);
     picture.caret = {caret.left, caret.top, caret.top + caret.height};
     return picture;
 }

@@ -42,6 +42,7 @@ EditorMouse::EditorMouse(CalculatorState& state, Editor& editor, EditorSurface& 
       vertical_(verticalBar) {}
 
 void EditorMouse::leftPress(int x, int y) {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     const TextPoint point = pointToText(record_, surface_, x, y);
     record_.caretLine = std::clamp(point.line, 1, kLineCount);
@@ -52,6 +53,7 @@ void EditorMouse::leftPress(int x, int y) {
 }
 
 void EditorMouse::leftDrag(int x, int y) {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     TextPoint point = pointToText(record_, surface_, x, y);
     if (point.line < 1) return;
@@ -74,6 +76,7 @@ void EditorMouse::leftDrag(int x, int y) {
 }
 
 void EditorMouse::doubleClick() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     record_.selStartColumn = 1;
     record_.selStartLine = record_.caretLine;
@@ -84,7 +87,7 @@ void EditorMouse::doubleClick() {
 }
 
 void EditorMouse::wheel(int notches) {
-    if (notches == 0) return;
+    if (notches == 0 || !state_.acceptsInput()) return;
     {
         // The bar's notification stores topLine; the redraw follows below,
         // without taking the focus from whatever window has it.

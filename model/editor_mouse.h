@@ -1,7 +1,8 @@
 #pragma once
 // The mouse on the editor: a press of the left button places the caret, a
 // drag selects from the caret to the pointer, a double click selects the
-// caret's line, and the wheel scrolls the lines one per notch.
+// caret's line, and the wheel scrolls the lines one per notch. Nothing of it
+// acts while a line is evaluated.
 #include "model/calculator_state.h"
 #include "model/editor.h"
 #include "model/text_geometry.h"

@@ -67,6 +67,7 @@ void Editor::计算最大垂直滚动条() {
 }
 
 void Editor::verticalScrolled(int value) {
+    if (!state_.acceptsInput()) return;
     record_.topLine = value;
     if (suppressScrollEvents) return;
     显示();
@@ -74,6 +75,7 @@ void Editor::verticalScrolled(int value) {
 }
 
 void Editor::horizontalScrolled(int value) {
+    if (!state_.acceptsInput()) return;
     record_.scrollColumn = value;
     if (suppressScrollEvents) return;
     显示();

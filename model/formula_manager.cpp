@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/ascii_text.h"
 #include "engine/folding.h"
 #include "engine/text.h"
 #include "model/code_page_936.h"
@@ -12,11 +13,6 @@ namespace lz {
 namespace {
 
 constexpr std::size_t kNameSize = 3;  // UTF-16 units: a character beyond the BMP counts as two
-
-std::u16string asciiNumber(std::size_t n) {
-    const std::string digits = std::to_string(n);
-    return {digits.begin(), digits.end()};
-}
 
 std::u16string nameOf(const std::u16string& entry) { return entry.substr(0, kNameSize); }
 
@@ -76,7 +72,7 @@ void FormulaManager::writeSelectedEntry() {
     changed_ = true;
 }
 
-void FormulaManager::setCount() { working_[0] = asciiNumber(names_.size()); }
+void FormulaManager::setCount() { working_[0] = decimalText(static_cast<long long>(names_.size())); }
 
 std::optional<FormulaMessage> FormulaManager::checkName(const std::u16string& name) const {
     if (name.size() != kNameSize) return error(name, kNameLength);

@@ -3,29 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ascii_text.h"
 #include "model/settings_page_texts.h"
 
 namespace lz {
 namespace {
 
-std::int16_t flag(bool on) { return on ? -1 : 0; }
-
 // Record fields by SettingBox index.
 std::array<std::int16_t StateRecord::*, kSettingBoxCount> boxFields() {
     return {&StateRecord::groupThousands, &StateRecord::groupTenThousands, &StateRecord::copyResult,
             &StateRecord::saveOnClose,    &StateRecord::replaceInput,      &StateRecord::voice};
-}
-
-char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-bool equalIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return asciiLower(x) == asciiLower(y); });
-}
-
-std::u16string asciiNumber(int n) {
-    const std::string digits = std::to_string(n);
-    return {digits.begin(), digits.end()};
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ void putPanelSettings(const PanelSettings& settings, StateRecord& record) {
 }
 
 std::u16string decimalsLabel(int decimals) {
-    return std::u16string(kDecimalsLabelStart) + asciiNumber(decimals) + std::u16string(kDecimalsLabelEnd);
+    return std::u16string(kDecimalsLabelStart) + decimalText(decimals) + std::u16string(kDecimalsLabelEnd);
 }
 
 std::optional<std::u16string> SettingsPageModel::load(const StateRecord& record,
@@ -99,13 +86,14 @@ std::u16string SettingsPageModel::selectKeySound(int index) {
 
 void SettingsPageModel::takeInto(PanelSettings& settings) const {
     settings.decimals = static_cast<std::int16_t>(decimals_);
-    for (std::size_t i = 0; i < boxes_.size(); ++i) settings.boxes[i] = flag(boxes_[i]);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) settings.boxes[i] = flagOf(boxes_[i]);
     settings.keySound =
         keySoundIndex_ < 0 ? std::u16string() : keySoundItems_[static_cast<std::size_t>(keySoundIndex_)];
 }
 
 bool SettingsPageModel::save(CalculatorState& state, const FormulaStore& formulas,
                              const std::function<bool()>& write) {
+    if (!state.acceptsInput()) return false;
     const PanelSettings before = panelSettingsOf(state.record);
     PanelSettings after = before;
     takeInto(after);
@@ -151,7 +139,7 @@ FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& shown
     font.italic = chosen.italic;
     font.underline = chosen.underline;
     // Face names match whatever their case, as the font matcher takes them.
-    if (!chosen.family.empty() && !equalIgnoringAsciiCase(chosen.family, shown.family)) {
+    if (!chosen.family.empty() && upperAscii(chosen.family) != upperAscii(shown.family)) {
         font.family = chosen.family;
     }
     if (chosen.pointSize > 0) font.pointSize = std::max(1, wholePoints(tenthsOfPoint(chosen.pointSize)));
@@ -161,6 +149,15 @@ FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& shown
 std::optional<std::u16string_view> settingBoxHelp(int index) {
     if (index < 0 || index >= static_cast<int>(kBoxHelpTexts.size())) return std::nullopt;
     return kBoxHelpTexts[static_cast<std::size_t>(index)];
+}
+
+std::optional<FontChoice> chooseEditorFont(const CalculatorState& state, const FontChoice& editorFont,
+                                           std::u16string_view drawnFamily, const FontDialog& ask) {
+    if (!state.acceptsInput()) return std::nullopt;
+    const FontChoice shown = fontDialogStart(editorFont, drawnFamily);
+    const std::optional<FontChoice> chosen = ask(shown);
+    if (!chosen) return std::nullopt;
+    return fontAfterDialog(editorFont, shown, *chosen);
 }
 
 }  // namespace lz

@@ -78,7 +78,7 @@ public:
     // its old settings back and the changes stay unsaved; otherwise they are
     // saved, go into the undo copy too (so that Undo and its redo exchange
     // only the editor's changes) and the name lists are rebuilt for the new
-    // formulas.
+    // formulas. Refused (false) while a line is evaluated.
     bool save(CalculatorState& state, const FormulaStore& formulas, const std::function<bool()>& write);
 
 private:
@@ -108,6 +108,14 @@ FontChoice fontDialogStart(const FontChoice& editorFont, std::u16string_view dra
 // unless none was chosen; the chosen name unless it is empty or the face
 // shown (the editor's name then stays). Strike-out stays as it was.
 FontChoice fontAfterDialog(const FontChoice& editorFont, const FontChoice& shown, const FontChoice& chosen);
+
+// 设置字体: the font dialog (ask) opens on fontDialogStart's face; the
+// editor's font after it, as fontAfterDialog gives it. Nothing when the
+// dialog was cancelled, and no dialog while a line is evaluated, whose
+// window must not change under it.
+using FontDialog = std::function<std::optional<FontChoice>(const FontChoice& shown)>;
+std::optional<FontChoice> chooseEditorFont(const CalculatorState& state, const FontChoice& editorFont,
+                                           std::u16string_view drawnFamily, const FontDialog& ask);
 
 // Hover help of a setting box; none for box 5 ("语音"), whose help label
 // keeps what it shows.

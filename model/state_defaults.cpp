@@ -44,12 +44,12 @@ void clampView(StateRecord& r) {
     if (r.caretLine > kLineCount) r.caretLine = kLineCount;
 }
 
-PixelPlace windowPlaceOf(const StateRecord& r) {
+PixelRect windowPlaceOf(const StateRecord& r) {
     return {twipsToPixels(r.windowLeft), twipsToPixels(r.windowTop), twipsToPixels(r.windowWidth),
             twipsToPixels(r.windowHeight)};
 }
 
-void storeWindowPlace(const PixelPlace& inner, int frameLeft, int frameTop, bool placeKnown,
+void storeWindowPlace(const PixelRect& inner, int frameLeft, int frameTop, bool placeKnown,
                       StateRecord& r) {
     const auto twips = [](long long pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; };
     r.windowHeight = twips(inner.height);
@@ -58,12 +58,6 @@ void storeWindowPlace(const PixelPlace& inner, int frameLeft, int frameTop, bool
     r.windowLeft = twips(static_cast<long long>(inner.left) - frameLeft);
     r.windowTop = twips(static_cast<long long>(inner.top) - frameTop);
 }
-
-namespace {
-
-std::int16_t flag(bool on) { return on ? -1 : 0; }
-
-}  // namespace
 
 std::optional<FontChoice> recordFont(const StateRecord& r) {
     if (r.fontName.empty() || r.fontSize < kSmallestFontSize || r.fontSize > kLargestFontSize) {
@@ -80,10 +74,10 @@ std::optional<FontChoice> recordFont(const StateRecord& r) {
 }
 
 void storeRecordFont(const FontChoice& font, StateRecord& r) {
-    r.fontBold = flag(font.bold);
-    r.fontItalic = flag(font.italic);
-    r.fontStrikethrough = flag(font.strikeout);
-    r.fontUnderline = flag(font.underline);
+    r.fontBold = flagOf(font.bold);
+    r.fontItalic = flagOf(font.italic);
+    r.fontStrikethrough = flagOf(font.strikeout);
+    r.fontUnderline = flagOf(font.underline);
     r.fontName = font.family;
     // A size beyond what the field holds (none the editor shows) keeps to its range.
     const double size = std::isnan(font.pointSize) ? 0 : std::clamp(font.pointSize, 0.0, 32767.0);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/font_choice.h"
+#include "model/pixel_rect.h"
 #include "model/state_record.h"
 #include "model/twips.h"
 
@@ -33,25 +34,16 @@ inline constexpr std::int32_t kMaxScrollColumn = 100000;
 // brought back too.
 void clampView(StateRecord& record);
 
-// A window's place in pixels.
-struct PixelPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelPlace&) const = default;
-};
 
 // Where the load step puts the window: the frame's corner and the inner
 // size, from the record's twips (after clampWindowPlace) rounded to pixels.
-PixelPlace windowPlaceOf(const StateRecord& record);
+PixelRect windowPlaceOf(const StateRecord& record);
 
 // The close step: the window's inner place and how far its inner corner lies
 // from its frame's corner, all in pixels. The record keeps the frame's corner
 // and the inner size, in twips. Where the platform hides a window's place
 // (Wayland), placeKnown is false and the record keeps the last corner read.
-void storeWindowPlace(const PixelPlace& inner, int frameLeft, int frameTop, bool placeKnown,
+void storeWindowPlace(const PixelRect& inner, int frameLeft, int frameTop, bool placeKnown,
                       StateRecord& record);
 
 inline constexpr int kSmallestFontSize = 1;    // points

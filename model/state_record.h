@@ -12,6 +12,9 @@ namespace lz {
 
 inline constexpr int kLineCount = 1000;
 
+// A record flag: -1 for true, 0 for false.
+inline constexpr std::int16_t flagOf(bool on) { return on ? -1 : 0; }
+
 struct StateRecord {
     std::array<std::u16string, kLineCount> lines;  // line n is element n-1
     std::int16_t decimals = 0;            // most decimals shown in a result, 0..200

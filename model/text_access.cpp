@@ -50,6 +50,7 @@ TextAccess::TextAccess(CalculatorState& state, Editor& editor, EditorHost& host)
     : state_(state), record_(state.record), editor_(editor), host_(host) {}
 
 void TextAccess::moveCaret(int offset) {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     const TextPoint point = documentPoint(record_, offset);
     record_.caretLine = point.line;
@@ -59,6 +60,7 @@ void TextAccess::moveCaret(int offset) {
 }
 
 void TextAccess::select(int start, int end) {
+    if (!state_.acceptsInput()) return;
     if (start > end) std::swap(start, end);
     start = std::clamp(start, 0, documentLength(record_));
     end = std::clamp(end, 0, documentLength(record_));
@@ -71,12 +73,14 @@ void TextAccess::select(int start, int end) {
 }
 
 void TextAccess::unselect() {
+    if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
     forgetSelection(record_);
     finish();
 }
 
 void TextAccess::replace(int start, int end, std::u16string_view text) {
+    if (!state_.acceptsInput()) return;
     if (start > end) std::swap(start, end);
     state_.snapshotForUndo();
     selectOffsets(start, end);
@@ -87,6 +91,7 @@ void TextAccess::replace(int start, int end, std::u16string_view text) {
 }
 
 void TextAccess::scrollTo(int start, int end) {
+    if (!state_.acceptsInput()) return;
     const TextPoint to = documentPoint(record_, std::max(start, end));
     const TextPoint from = documentPoint(record_, std::min(start, end));
     editor_.scrollIntoView(to.line, to.column);

@@ -2,7 +2,8 @@
 // What assistive technology may do to the editor's text by offsets: move the
 // caret, select, replace a range, and scroll a range into view. Each change
 // is one step of its own, as a key or a click is: it takes the undo copy
-// first and ends with the redraw and the hint line.
+// first and ends with the redraw and the hint line. Nothing of it acts while
+// a line is evaluated.
 #include <string_view>
 
 #include "model/calculator_state.h"

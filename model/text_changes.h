@@ -29,8 +29,8 @@ public:
     // The changes since the last look, in order: at most one contiguous text
     // change where the lines were edited, a second one at the very end when
     // lines moved past line 1000 or empty lines moved in there, then the
-    // caret and the selection when they moved. Looks at every line but keeps
-    // a copy only of the lines that changed.
+    // caret and the selection when they moved. Looks at every line and copies
+    // only the lines that changed (reset copies all of them).
     std::vector<TextEvent> update(const StateRecord& record);
 
 private:

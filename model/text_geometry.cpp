@@ -71,13 +71,13 @@ std::u16string documentText(const StateRecord& record, int start, int end) {
     return text;
 }
 
-AreaRect caretRect(const StateRecord& record, const EditorSurface& surface, const Composition& composition) {
+PixelRect caretRect(const StateRecord& record, const EditorSurface& surface, const Composition& composition) {
     const EditorMetrics metrics = editorMetrics(surface);
     const int top = lineTop(record, metrics.lineHeight, record.caretLine);
     return {caretOffset(record, surface, composition) - scrollOffset(record) + 2, top, 1, metrics.lineHeight};
 }
 
-AreaRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column) {
+PixelRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column) {
     const EditorMetrics metrics = editorMetrics(surface);
     const std::u16string& text = lineAt(record, line);
     std::vector<int> widths;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/editor_ports.h"
+#include "model/pixel_rect.h"
 #include "model/state_record.h"
 
 namespace lz {
@@ -38,18 +39,13 @@ struct Composition {
     bool operator==(const Composition&) const = default;
 };
 
-// A rectangle in the editor area's pixels.
-struct AreaRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const AreaRect&) const = default;
-};
 // The caret mark: one pixel wide, a line high, where the picture draws it:
 // after the composition's text up to its cursor.
-AreaRect caretRect(const StateRecord& record, const EditorSurface& surface,
+PixelRect caretRect(const StateRecord& record, const EditorSurface& surface,
                    const Composition& composition = {});
 // The character at a line and column: its advance wide (none at or past the
 // line's end), a line high. Lines above topLine lie above the area.
-AreaRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column);
+PixelRect characterRect(const StateRecord& record, const EditorSurface& surface, int line, int column);
 
 // The caret's line with the caret and the selection's other end in it, as
 // 0-based positions; the anchor is the caret when the selection does not

@@ -32,7 +32,7 @@ void fitAxis(int& start, int& inner, int before, int after, Span area, int least
 
 }  // namespace
 
-PixelPlace fitOnScreen(const PixelPlace& place, const FrameExtents& frame, const std::vector<ScreenArea>& screens,
+PixelRect fitOnScreen(const PixelRect& place, const FrameExtents& frame, const std::vector<PixelRect>& screens,
                        std::size_t primary) {
     if (screens.empty()) return place;
     const Span across{place.left, static_cast<long long>(place.width) + frame.left + frame.right};
@@ -40,15 +40,21 @@ PixelPlace fitOnScreen(const PixelPlace& place, const FrameExtents& frame, const
     std::size_t chosen = primary < screens.size() ? primary : 0;
     long long most = 0;
     for (std::size_t i = 0; i < screens.size(); ++i) {
-        const ScreenArea& s = screens[i];
+        const PixelRect& s = screens[i];
         const long long shared = overlap(across, {s.left, s.width}) * overlap(down, {s.top, s.height});
         if (shared > most) most = shared, chosen = i;
     }
-    const ScreenArea& area = screens[chosen];
-    PixelPlace fitted = place;
+    const PixelRect& area = screens[chosen];
+    PixelRect fitted = place;
     fitAxis(fitted.left, fitted.width, frame.left, frame.right, {area.left, area.width}, kMinWindowWidthPixels);
     fitAxis(fitted.top, fitted.height, frame.top, frame.bottom, {area.top, area.height}, kMinWindowHeightPixels);
     return fitted;
+}
+
+PixelRect placeAtLoad(StateRecord& record, float screenWidthTwips, float screenHeightTwips,
+                      const FrameExtents& frame, const std::vector<PixelRect>& screens, std::size_t primary) {
+    clampWindowPlace(record, screenWidthTwips, screenHeightTwips);
+    return fitOnScreen(windowPlaceOf(record), frame, screens, primary);
 }
 
 }  // namespace lz

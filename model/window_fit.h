@@ -20,13 +20,6 @@ struct FrameExtents {
     bool operator==(const FrameExtents&) const = default;
 };
 
-// A part of the desktop in pixels: a screen's area free of panels and docks.
-struct ScreenArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // place holds the frame's corner and the inner size, as windowPlaceOf gives
 // them. The frame is fitted into the free area of the screen that holds most
@@ -35,7 +28,14 @@ struct ScreenArea {
 // size of kMinWindowWidth x kMinWindowHeight) only along a side longer than
 // the area, and a window too large even then keeps its top left corner on
 // the area. No screens: the place stays.
-PixelPlace fitOnScreen(const PixelPlace& place, const FrameExtents& frame, const std::vector<ScreenArea>& screens,
+PixelRect fitOnScreen(const PixelRect& place, const FrameExtents& frame, const std::vector<PixelRect>& screens,
                        std::size_t primary);
+
+// The window's place at load, in one step: the record's place is brought
+// onto the window's screen (of the given size in twips) and up to the least
+// size by clampWindowPlace, which the record keeps (a left edge past the
+// screen goes to its middle), then fitted with fitOnScreen.
+PixelRect placeAtLoad(StateRecord& record, float screenWidthTwips, float screenHeightTwips,
+                      const FrameExtents& frame, const std::vector<PixelRect>& screens, std::size_t primary);
 
 }  // namespace lz

@@ -14,6 +14,7 @@
 #include "controls/flat_button.h"
 #include "controls/qt_text.h"
 #include "controls/twips.h"
+#include "model/panel_pages.h"
 #include "model/panel_texts.h"
 #include "panel/panel_accessibility.h"
 #include "panel/settings_pages.h"
@@ -35,8 +36,6 @@ constexpr int kUnitListLeftTwips = 60;
 constexpr int kUnitListTopTwips = 240;
 constexpr int kUnitListWidthTwips = 2955;
 constexpr int kUnitListHeightTwips = 2220;
-// Pages from the settings page on have text boxes; the earlier ones take no typing.
-constexpr int kSettingsPage = 3;
 
 QFrame* pageFrame(QWidget* parent, int heightTwips) {
     auto* frame = new QFrame(parent);
@@ -66,9 +65,9 @@ InputPanel::InputPanel(CalculatorWindow& calculator, Services& services)
     helpLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpLabel_->setGeometry(twipsRect(0, kPanelHelpTopTwips, kPanelHelpWidthTwips, 0));
 
-    pages_[0] = pageFrame(this, kPageHeightTwips);
-    pages_[1] = pageFrame(this, kFunctionPageHeightTwips);
-    pages_[2] = pageFrame(this, kPageHeightTwips);
+    pages_[keypadPage] = pageFrame(this, kPageHeightTwips);
+    pages_[functionPage] = pageFrame(this, kFunctionPageHeightTwips);
+    pages_[unitPage] = pageFrame(this, kPageHeightTwips);
     buildKeypad();
     buildFunctions();
     buildUnitList();
@@ -106,7 +105,7 @@ void InputPanel::buildKeypad() {
     font.setBold(true);
     for (std::size_t index = 0; index < panel_texts::keypadKeys.size(); ++index) {
         const auto& key = panel_texts::keypadKeys[index];
-        auto* button = new QPushButton(toQString(key.caption), pages_[0]);
+        auto* button = new QPushButton(toQString(key.caption), pages_[keypadPage]);
         button->setObjectName(QStringLiteral("Command1_%1").arg(index));
         button->setFont(font);
         button->setFocusPolicy(Qt::NoFocus);
@@ -128,7 +127,7 @@ void InputPanel::buildFunctions() {
     for (std::size_t index = 0; index < panel_texts::functionButtons.size(); ++index) {
         const auto& function = panel_texts::functionButtons[index];
         const QString caption = toQString(function.caption);
-        auto* button = new QPushButton(caption, pages_[1]);
+        auto* button = new QPushButton(caption, pages_[functionPage]);
         button->setObjectName(QStringLiteral("Command2_%1").arg(index));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
@@ -146,7 +145,7 @@ void InputPanel::buildFunctions() {
 }
 
 void InputPanel::buildUnitList() {
-    units_ = new QListWidget(pages_[2]);
+    units_ = new QListWidget(pages_[unitPage]);
     units_->setObjectName(QStringLiteral("List1"));
     units_->setGeometry(
         twipsRect(kUnitListLeftTwips, kUnitListTopTwips, kUnitListWidthTwips, kUnitListHeightTwips));
@@ -156,9 +155,9 @@ void InputPanel::buildUnitList() {
 
 void InputPanel::hostSettingsPages() {
     settings_ = std::make_unique<SettingsPages>(calculator_, services_, this);
-    pages_[3] = settings_->settingsPage();
-    pages_[4] = settings_->formulaPage();
-    for (QWidget* page : {pages_[3], pages_[4]}) {
+    pages_[settingsPage] = settings_->settingsPage();
+    pages_[formulaPage] = settings_->formulaPage();
+    for (QWidget* page : {pages_[settingsPage], pages_[formulaPage]}) {
         page->setGeometry(twipsRect(0, kPageTopTwips, kPageWidthTwips, kPageHeightTwips));
         page->hide();
     }
@@ -221,20 +220,17 @@ void InputPanel::窗口(const QString& key) {
 }
 
 void InputPanel::typeText(const QString& characters) {
-    if (typing_ || !calculator_.state().acceptsInput()) return;
+    if (typing_) return;
     Editor* editor = calculator_.editor()->editor();
     if (!editor) return;
     // The mouse must be free for a dialog the Enter key may open.
     releaseCapture();
     typing_ = true;
-    for (const QChar c : characters) {
-        if (!calculator_.state().acceptsInput()) break;
-        editor->keyPress(c.unicode());
-    }
+    for (const QChar c : characters) editor->keyPress(c.unicode());  // refused while a line is evaluated
     typing_ = false;
 }
 
-void InputPanel::discardChanges() { settings_->discardChanges(); }
+void InputPanel::discardChanges() { settings_->closeStep(false); }
 
 bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
     // The unit list scrolled with its bar: the list only shows.
@@ -294,7 +290,7 @@ void InputPanel::applyOuterHeight(int heightTwips) {
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
     // The settings page may have grown to show its key sounds whole.
-    const int pageGrowth = std::max(pages_[3]->width() - twipsToPixels(kPageWidthTwips), 0);
+    const int pageGrowth = std::max(pages_[settingsPage]->width() - twipsToPixels(kPageWidthTwips), 0);
     setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) + pageGrowth - frameWidth, 1),
                  std::max(twipsToPixels(heightTwips) - frameHeight, 1));
 }
@@ -326,16 +322,21 @@ void InputPanel::hideEvent(QHideEvent* event) {
 
 // The window manager activates the panel at a press on it, and so does Qt,
 // whose request may reach the window manager after the click has given the
-// keyboard back; on pages 0 to 2 the activation is handed on each time.
+// keyboard back; on the pages without text boxes the activation is handed
+// on each time.
 void InputPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page_ >= 0 && page_ < kSettingsPage)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pageGivesKeyboardBack(page_))
         giveKeyboardBack();
 }
 
 void InputPanel::closeEvent(QCloseEvent* event) {
     releaseCapture();
-    if (!closed_) settings_->closeStep();
+    // After a failed save the panel stays open with its changes.
+    if (!closed_ && !settings_->closeStep(true)) {
+        event->ignore();
+        return;
+    }
     closed_ = true;
     event->accept();
 }

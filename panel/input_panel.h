@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/panel_help.h"
+#include "model/panel_pages.h"
 
 class QLabel;
 class QListWidget;
@@ -90,8 +91,8 @@ private:
 
     CalculatorWindow& calculator_;
     Services& services_;
-    std::array<QWidget*, 5> pages_{};           // by page number
-    std::array<FlatButton*, 5> pageButtons_{};  // by page number
+    std::array<QWidget*, kPanelPageCount> pages_{};  // by PanelPage
+    std::array<FlatButton*, kPanelPageCount> pageButtons_{};  // by PanelPage
     std::array<QPushButton*, 20> keys_{};
     std::array<QPushButton*, 26> functions_{};
     QListWidget* units_ = nullptr;

@@ -18,7 +18,6 @@ namespace {
 
 using namespace settings_layout;
 
-constexpr int kVoiceBox = 5;
 constexpr int kKeySoundLeft = 675, kKeySoundTop = 1845, kKeySoundWidth = 1185, kKeySoundHeight = 300;
 
 struct BoxPlace {
@@ -59,9 +58,9 @@ SettingsPageView::SettingsPageView(Services& services, QWidget* parent) : QFrame
         boxes_[i] = box;
     }
 
-    auto* soundLabel = new QLabel(toQString(kKeySoundLabel), this);
-    soundLabel->setObjectName(QStringLiteral("Label3"));
-    soundLabel->setGeometry(twipsRect(135, 1890, 540, 240));
+    keySoundLabel_ = new QLabel(toQString(kKeySoundLabel), this);
+    keySoundLabel_->setObjectName(QStringLiteral("Label3"));
+    keySoundLabel_->setGeometry(twipsRect(135, 1890, 540, 240));
     keySounds_ = new QComboBox(this);
     keySounds_->setObjectName(QStringLiteral("Combo1"));
     keySounds_->setGeometry(twipsRect(kKeySoundLeft, kKeySoundTop, kKeySoundWidth, kKeySoundHeight));
@@ -86,9 +85,9 @@ void SettingsPageView::fitKeySounds() {
     keySounds_->setGeometry(soundPlace.x(), soundPlace.y(),
                             std::max(soundPlace.width(), keySounds_->sizeHint().width()), soundPlace.height());
 
-    const BoxPlace& p = kBoxPlaces[kVoiceBox];
+    const BoxPlace& p = kBoxPlaces[boxVoice];
     const QRect voicePlace = twipsRect(p.left, p.top, p.width, p.height);
-    QCheckBox* voice = boxes_[kVoiceBox];
+    QCheckBox* voice = boxes_[boxVoice];
     const int gap = voicePlace.left() - soundPlace.right();
     const int left = std::max(voicePlace.left(), keySounds_->geometry().right() + gap);
     const int width = std::max(voicePlace.right() + 1 - left, voice->sizeHint().width());

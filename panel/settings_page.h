@@ -24,6 +24,7 @@ public:
     QLabel* decimalsLabel() const { return decimalsLabel_; }
     QCheckBox* box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
     QComboBox* keySounds() const { return keySounds_; }
+    QLabel* keySoundLabel() const { return keySoundLabel_; }  // 键音
     QPushButton* fontButton() const { return fontButton_; }  // 设置字体
     FlatButton* saveButton() const { return save_; }         // 保存
     FlatButton* aboutButton() const { return about_; }       // 关于
@@ -37,6 +38,7 @@ private:
     QLabel* decimalsLabel_;
     std::array<QCheckBox*, 6> boxes_{};
     QComboBox* keySounds_;
+    QLabel* keySoundLabel_;
     QPushButton* fontButton_;
     FlatButton* save_;
     FlatButton* about_;

@@ -17,6 +17,7 @@
 #include "controls/qt_font.h"
 #include "dialogs/name_dialog.h"
 #include "model/panel_help.h"
+#include "model/panel_pages.h"
 #include "model/settings_page_texts.h"
 #include "panel/settings_page_layout.h"
 #include "panel/formula_page.h"
@@ -68,14 +69,10 @@ void SettingsPages::connectSettingsPage() {
         showSettings();
         playKeySound(item);
     });
-    // The panel's clicks may arrive while a long power reports; its record
-    // and font must not change under the evaluation.
-    connect(v->fontButton(), &QPushButton::clicked, this, [this] {
-        if (calculator_.state().acceptsInput()) chooseEditorFont();
-    });
-    connect(v->saveButton(), &FlatButton::clicked, this, [this] {
-        if (calculator_.state().acceptsInput()) saveSettings();
-    });
+    // The panel's clicks may arrive while a long power reports: the model
+    // then leaves the record and the font alone.
+    connect(v->fontButton(), &QPushButton::clicked, this, &SettingsPages::chooseEditorFont);
+    connect(v->saveButton(), &FlatButton::clicked, this, &SettingsPages::saveSettings);
     connect(v->aboutButton(), &FlatButton::clicked, this, [this] { calculator_.showAbout(); });
 }
 
@@ -126,16 +123,14 @@ void SettingsPages::discardChanges() {
     showSaveState();
 }
 
-void SettingsPages::closeStep() {
+bool SettingsPages::closeStep(bool userCanAnswer) {
     hideBoxHelp();
-    if (!settingsChanged_) return;
-    const MessageAnswer answer = services_.message(owner(), toQString(kSaveQuestion), programName(),
-                                                   MessageButtons::YesNo, MessageIcon::Question);
-    if (answer == MessageAnswer::Yes) {
-        saveSettings();
-    } else {
-        discardChanges();
-    }
+    const auto askToSave = [this] {
+        return services_.message(owner(), toQString(kSaveQuestion), programName(), MessageButtons::YesNo,
+                                 MessageIcon::Question) == MessageAnswer::Yes;
+    };
+    return closePanelSettings(settingsChanged_, userCanAnswer,
+                              {askToSave, [this] { return saveSettings(); }, [this] { discardChanges(); }});
 }
 
 bool SettingsPages::saveSettings() {
@@ -242,15 +237,19 @@ void SettingsPages::playKeySound(const std::u16string& item) {
 
 void SettingsPages::chooseEditorFont() {
     EditorView* editor = calculator_.editor();
-    const FontChoice current = fontChoiceOf(editor->font());
-    const FontChoice shown = fontDialogStart(current, QFontInfo(editor->font()).family().toStdU16String());
-    QFont initial;
-    applyFontChoice(shown, initial);
-    const std::optional<QFont> chosen = services_.chooseFont(owner(), initial);
-    if (!chosen) return;
-    QFont font = editor->font();
-    applyFontChoice(fontAfterDialog(current, shown, fontChoiceOf(*chosen)), font);
-    editor->setFont(font);
+    const auto ask = [this](const FontChoice& shown) -> std::optional<FontChoice> {
+        QFont initial;
+        applyFontChoice(shown, initial);
+        const std::optional<QFont> chosen = services_.chooseFont(owner(), initial);
+        if (!chosen) return std::nullopt;
+        return fontChoiceOf(*chosen);
+    };
+    const std::optional<FontChoice> font = lz::chooseEditorFont(
+        calculator_.state(), fontChoiceOf(editor->font()), QFontInfo(editor->font()).family().toStdU16String(), ask);
+    if (!font) return;
+    QFont applied = editor->font();
+    applyFontChoice(*font, applied);
+    editor->setFont(applied);
 }
 
 void SettingsPages::showBoxHelp(int index) {

@@ -33,9 +33,11 @@ public:
     void load();
     bool hasUnsavedChanges() const;
     // The panel's close step: asks "设置已修改，是否要保存设置？" when there are
-    // unsaved changes; Yes saves, No discards. The close cannot be cancelled.
-    void closeStep();
-    // A termination signal or a logout: forgets unsaved changes, asks nothing.
+    // unsaved changes and a user can answer; Yes saves, No discards, and no
+    // one to ask (a termination signal, a logout) discards. False when the
+    // panel must stay open: the save failed, and the changes are kept.
+    bool closeStep(bool userCanAnswer);
+    // Forgets unsaved changes, asks nothing.
     void discardChanges();
 
     // 保存: takes the pages into the record and writes the state file. When

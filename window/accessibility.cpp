@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 
+#include "controls/accessible_description.h"
 #include "controls/flat_button.h"
 #include "controls/flat_button_accessibility.h"
 #include "controls/qt_text.h"
@@ -44,23 +45,17 @@ QAccessibleInterface* programInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
-void describe(QWidget* widget, std::u16string_view name, std::u16string_view description = {}) {
-    if (!widget) return;
-    widget->setAccessibleName(toQString(name));
-    if (!description.empty()) widget->setAccessibleDescription(toQString(description));
-}
-
 }  // namespace
 
 void installAccessibility() { QAccessible::installFactory(programInterface); }
 
 void describeCalculatorWindow(CalculatorWindow& window) {
     using namespace accessible_texts;
-    describe(window.hintLine(), kHintLineName, kHintLineDescription);
-    describe(window.verticalBar(), kVerticalBarName, kVerticalBarDescription);
-    describe(window.horizontalBar(), kHorizontalBarName, kHorizontalBarDescription);
-    describe(window.findChild<QWidget*>(QStringLiteral("Picture2")), kStatusBarName);
-    describe(window.findChild<QSizeGrip*>(QStringLiteral("Image1")), kGripName, kGripDescription);
+    describeForAssistiveTechnology(window.hintLine(), kHintLineName, kHintLineDescription);
+    describeForAssistiveTechnology(window.verticalBar(), kVerticalBarName, kVerticalBarDescription);
+    describeForAssistiveTechnology(window.horizontalBar(), kHorizontalBarName, kHorizontalBarDescription);
+    describeForAssistiveTechnology(window.statusLine(), kStatusBarName);
+    describeForAssistiveTechnology(window.sizeGrip(), kGripName, kGripDescription);
 }
 
 }  // namespace lz

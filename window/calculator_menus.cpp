@@ -104,8 +104,6 @@ QAction* CalculatorMenus::action(MenuCommand command) const {
 }
 
 void CalculatorMenus::run(MenuCommand command) {
-    // A power in progress owns the record until it writes its result.
-    if (!window_.state().acceptsInput()) return;
     switch (command) {
         case MenuCommand::none: return;
         case MenuCommand::saveAsText: saveAsText(); break;

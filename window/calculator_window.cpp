@@ -115,7 +115,6 @@ void CalculatorWindow::loadStep() {
         report(true, stateFileDamagedMessage(path, damagedFileNote(loaded).toStdU16String()),
                MessageIcon::Warning);
     }
-    clampWindowPlace(record, screenWidth, screenHeight);
     clampView(record);
     applyRecordFont();
     state_.rebuildTokenLists();
@@ -134,7 +133,7 @@ void CalculatorWindow::loadStep() {
     }
 
     // The record's place, moved onto a screen where it lies off.
-    new ScreenFit(*this, windowPlaceOf(record));
+    new ScreenFit(*this, record, screenWidth, screenHeight);
 
     // An undo right after start must bring back this state, not an empty one.
     state_.snapshotForUndo();
@@ -184,11 +183,14 @@ bool CalculatorWindow::saveState(bool interactive) {
     return true;
 }
 
-void CalculatorWindow::runCloseStep(bool interactive) {
-    if (closed_) return;
+bool CalculatorWindow::runCloseStep(bool interactive) {
+    if (closed_) return true;
+    // A close request while a line is evaluated would save it half-written.
+    if (!state_.acceptsInput()) return false;
     closed_ = true;
     if (beforeCloseStep_) beforeCloseStep_(interactive);
     saveWindowState(interactive);
+    return true;
 }
 
 void CalculatorWindow::showInputPanel(int page) {
@@ -208,13 +210,11 @@ void CalculatorWindow::showAbout() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
-    // A close request while a line is evaluated would save it half-written.
-    if (!state_.acceptsInput()) {
+    if (runCloseStep(true)) {
+        event->accept();
+    } else {
         event->ignore();
-        return;
     }
-    runCloseStep(true);
-    event->accept();
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -36,6 +36,8 @@ public:
     QScrollBar* verticalBar() const { return verticalBar_; }
     QScrollBar* horizontalBar() const { return horizontalBar_; }
     QLineEdit* hintLine() const { return hint_; }
+    QWidget* statusLine() const { return statusBar_; }
+    QSizeGrip* sizeGrip() const { return grip_; }
 
     // Writes the live record to the state file as it stands. With interactive,
     // a failure or a cut text is told in a message box; otherwise (a signal,
@@ -45,8 +47,10 @@ public:
     // Copies the editor font and the window place into the record, then saveState.
     bool saveWindowState(bool interactive);
 
-    // The close step, run once: saveWindowState.
-    void runCloseStep(bool interactive);
+    // The close step, run once: the input panel's close question, then
+    // saveWindowState. Refused (false) while a line is evaluated; true once
+    // it has run.
+    bool runCloseStep(bool interactive);
 
     void showAbout();
 

@@ -35,8 +35,7 @@ const StateRecord* EditorAccessible::record() const {
 
 bool EditorAccessible::acceptsChanges() const {
     const Editor* editor = view()->editor();
-    return view()->textAccess() && view()->isEnabled() && editor && editor->acceptsInput() &&
-           !QApplication::activeModalWidget();
+    return view()->textAccess() && view()->isEnabled() && editor && !QApplication::activeModalWidget();
 }
 
 void* EditorAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -143,7 +142,7 @@ QRect EditorAccessible::characterRect(int offset) const {
     offset = resolveSpecialOffset(*r, offset);
     if (offset < 0 || offset > documentLength(*r)) return {};
     const TextPoint point = documentPoint(*r, offset);
-    const AreaRect box = lz::characterRect(*r, view()->surface(), point.line, point.column);
+    const PixelRect box = lz::characterRect(*r, view()->surface(), point.line, point.column);
     return QRect(view()->mapToGlobal(QPoint(box.left, box.top)), QSize(box.width, box.height));
 }
 
@@ -181,11 +180,21 @@ void EditorAccessible::replaceText(int startOffset, int endOffset, const QString
                                   text.toStdU16String());
 }
 
-EditorTextEvents::EditorTextEvents(EditorView& view, const StateRecord& record) : view_(view), record_(record) {
-    tracker_.reset(record);
-}
+EditorTextEvents::EditorTextEvents(EditorView& view, const StateRecord& record) : view_(view), record_(record) {}
 
 void EditorTextEvents::report() {
+    // Comparing the text costs every step, long results included: it is done
+    // only while an assistive technology listens, which reads the whole text
+    // afresh when it starts; the changes are counted from then on.
+    if (!QAccessible::isActive()) {
+        tracking_ = false;
+        return;
+    }
+    if (!tracking_) {
+        tracker_.reset(record_);
+        tracking_ = true;
+        return;
+    }
     const int caret = caretTextOffset(record_);
     for (const TextEvent& change : tracker_.update(record_)) {
         switch (change.kind) {

@@ -73,6 +73,7 @@ private:
     EditorView& view_;
     const StateRecord& record_;
     TextChangeTracker tracker_;
+    bool tracking_ = false;  // the tracker holds the text as last reported
 };
 
 }  // namespace lz

@@ -216,10 +216,6 @@ void EditorView::setBusy(bool busy) {
     if (busy) focusBeforeBusy_ = hasFocus() || window()->focusWidget() == this;
     window()->setEnabled(!busy);
     if (!busy && focusBeforeBusy_) setFocus();
-    // The model still counts as evaluating until the result is written.
-    if (!busy && !pendingCommit_.isEmpty()) {
-        QMetaObject::invokeMethod(this, &EditorView::typePendingCommit, Qt::QueuedConnection);
-    }
 }
 
 void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) {

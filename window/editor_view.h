@@ -85,7 +85,6 @@ private:
     void placeCaretMark();
     void paintText(QPainter& painter, const DrawOp& op, qreal ascent);
     void typeText(const QString& text);
-    void typePendingCommit();
     void finishComposition();
     // Tells the input method that these answers may have changed.
     void updateInputMethod(Qt::InputMethodQueries queries);
@@ -104,7 +103,6 @@ private:
     WheelSteps wheelSteps_;
     bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;
-    QString pendingCommit_;  // committed by the input method during an evaluation
 };
 
 }  // namespace lz

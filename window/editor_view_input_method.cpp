@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 #include "model/text_geometry.h"
 #include "window/editor_view.h"
@@ -42,23 +41,11 @@ void EditorView::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     if (!editor_) return;
     const QString commit = event->commitString();
-    if (!commit.isEmpty()) {
+    if (!commit.isEmpty() || event->replacementLength() != 0) {
         editor_->setComposition({});
-        // A commit while a line is evaluated (the window is disabled then,
-        // which takes the focus) is typed when the evaluation has ended.
-        if (!editor_->acceptsInput()) {
-            pendingCommit_ += commit;
-        } else {
-            typeText(commit);
-        }
+        editor_->commitInput(commit.toStdU16String(), event->replacementStart(), event->replacementLength());
     }
     editor_->setComposition(compositionOf(*event));
-}
-
-void EditorView::typePendingCommit() {
-    if (!editor_ || !editor_->acceptsInput()) return;
-    const QString text = std::exchange(pendingCommit_, QString());
-    if (!text.isEmpty()) typeText(text);
 }
 
 QVariant EditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -71,7 +58,7 @@ QVariant EditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImReadOnly: return false;
         case Qt::ImCursorRectangle:
         case Qt::ImAnchorRectangle: {
-            const AreaRect caret = caretRect(record, surface_, editor_->composition());
+            const PixelRect caret = caretRect(record, surface_, editor_->composition());
             return QRect(caret.left, caret.top, caret.width, caret.height);
         }
         case Qt::ImFont: return surface_.paintFont();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -13,6 +14,8 @@ namespace {
 // A title bar and thin borders, in pixels of the screen's device: about what
 // openbox, xfwm4, KWin and Mutter draw.
 constexpr FrameExtents kLikelyFrame{4, 32, 4, 6};
+// How long after the window shows a window manager may take to frame it.
+constexpr int kFrameWaitMs = 10000;
 
 FrameExtents scaled(const FrameExtents& frame, qreal ratio) {
     const auto in = [ratio](int pixels) { return static_cast<int>(pixels / ratio + 0.5); };
@@ -27,15 +30,20 @@ FrameExtents frameOf(const QWidget& window) {
             outer.bottom() - inner.bottom()};
 }
 
-PixelPlace fitted(const PixelPlace& place, const FrameExtents& frame) {
-    std::vector<ScreenArea> areas;
+// The screens' free areas, and which of them is the primary screen's.
+std::pair<std::vector<PixelRect>, std::size_t> freeAreas() {
+    std::vector<PixelRect> areas;
     std::size_t primary = 0;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
+    for (QScreen* screen : QGuiApplication::screens()) {
         if (screen == QGuiApplication::primaryScreen()) primary = areas.size();
         const QRect free = screen->availableGeometry();
         areas.push_back({free.x(), free.y(), free.width(), free.height()});
     }
+    return {areas, primary};
+}
+
+PixelRect fitted(const PixelRect& place, const FrameExtents& frame) {
+    const auto [areas, primary] = freeAreas();
     return fitOnScreen(place, frame, areas, primary);
 }
 
@@ -44,35 +52,50 @@ PixelPlace fitted(const PixelPlace& place, const FrameExtents& frame) {
 QPoint frameCornerOnScreen(const QWidget& window, QPoint wanted) {
     FrameExtents frame = window.isVisible() ? frameOf(window) : FrameExtents{};
     if (frame == FrameExtents{}) frame = scaled(kLikelyFrame, window.devicePixelRatioF());
-    const PixelPlace place = fitted({wanted.x(), wanted.y(), window.width(), window.height()}, frame);
+    const PixelRect place = fitted({wanted.x(), wanted.y(), window.width(), window.height()}, frame);
     return {place.left, place.top};
 }
 
-ScreenFit::ScreenFit(QWidget& window, const PixelPlace& loaded)
-    : QObject(&window), window_(window), loaded_(loaded) {
-    fitWith(scaled(kLikelyFrame, window.devicePixelRatioF()));
+ScreenFit::ScreenFit(QWidget& window, StateRecord& record, float screenWidthTwips, float screenHeightTwips)
+    : QObject(&window), window_(window) {
+    const auto [areas, primary] = freeAreas();
+    place(placeAtLoad(record, screenWidthTwips, screenHeightTwips, scaled(kLikelyFrame, window.devicePixelRatioF()),
+                      areas, primary));
+    loaded_ = windowPlaceOf(record);
     window.installEventFilter(this);
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == &window_ && window_.isVisible() &&
-        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-        const FrameExtents frame = frameOf(window_);
-        // No frame yet: the window manager has still to frame the window (or
-        // there is none, and the first fit stays).
-        if (frame != FrameExtents{}) {
-            window_.removeEventFilter(this);
-            fitWith(frame);
-        }
+    if (finished_ || watched != &window_ || !window_.isVisible() ||
+        (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)) {
+        return QObject::eventFilter(watched, event);
+    }
+    // Without a window manager no frame ever comes, and the first fit stays.
+    if (type == QEvent::Show) QTimer::singleShot(kFrameWaitMs, this, &ScreenFit::finish);
+    const FrameExtents frame = frameOf(window_);
+    if (frame != FrameExtents{}) {
+        place(fitted(loaded_, frame));
+        finish();
+    } else if (window_.pos() != QPoint(placed_.left, placed_.top) ||
+               window_.size() != QSize(placed_.width, placed_.height)) {
+        // Moved or resized before the window manager framed it: the user's place stays.
+        finish();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenFit::fitWith(const FrameExtents& frame) {
-    const PixelPlace place = fitted(loaded_, frame);
-    window_.move(place.left, place.top);  // the frame's corner
-    window_.resize(place.width, place.height);
+void ScreenFit::place(const PixelRect& where) {
+    placed_ = where;
+    window_.move(where.left, where.top);  // the frame's corner
+    window_.resize(where.width, where.height);
+}
+
+void ScreenFit::finish() {
+    if (finished_) return;
+    finished_ = true;
+    window_.removeEventFilter(this);
+    deleteLater();
 }
 
 }  // namespace lz

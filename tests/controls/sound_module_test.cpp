@@ -20,9 +20,13 @@ QString mappedFiles() {
 class SoundModuleTest : public QtApplicationTest {};
 
 // The program's own module loads at the first sound and brings Qt Multimedia
-// with it; until then neither is in the process.
+// with it; until then neither is in the process. A loaded library stays, so
+// this holds only in a process where no test loaded it before: ctest runs
+// each test in a process of its own.
 TEST_F(SoundModuleTest, TheRealModuleLoadsAtTheFirstSound) {
     const QString module = QStringLiteral(LZCALC_SOUND_MODULE_FILE);
+    ASSERT_FALSE(mappedFiles().contains(QFileInfo(module).fileName()))
+        << "an earlier test of this process loaded the module: run this test alone (--gtest_filter)";
     EXPECT_FALSE(mappedFiles().contains(QStringLiteral("libQt6Multimedia")));
     EXPECT_EQ(soundModulePath(QFileInfo(module).path()), module);
     const std::unique_ptr<SoundOutput> output = loadSoundModuleFrom(module);

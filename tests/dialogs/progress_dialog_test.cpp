@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <chrono>
 
@@ -216,9 +217,7 @@ private slots:
         QFETCH(ActivationDuringRun, activation);
         QFETCH(bool, calculatorActive);
         QWidget calculator;
-        QWidget other;
         calculator.show();
-        other.show();
         calculator.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&calculator));
         ProgressDialog dialog(services_);
@@ -237,16 +236,18 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(&dialog));
                 break;
             case ActivationDuringRun::ToAnotherProgram:
-                other.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&other));
-                emit qGuiApp->focusWindowChanged(nullptr);
+                // The platform reports that no window of the program is active.
+                QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+                QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
                 break;
             case ActivationDuringRun::WithAClosedQuestion: {
                 QWidget question;
                 question.show();
                 QVERIFY(QTest::qWaitForWindowActive(&question));
                 question.hide();
-                emit qGuiApp->focusWindowChanged(nullptr);
+                // Until the window manager activates a window again, none is.
+                QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+                QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
                 break;
             }
         }
@@ -256,8 +257,9 @@ private slots:
         if (calculatorActive) {
             QTRY_VERIFY(calculator.isActiveWindow() && QGuiApplication::focusWindow() != dialog.windowHandle());
         } else {
-            QCoreApplication::processEvents();
-            QVERIFY(other.isActiveWindow());
+            // The activation stays with the other program: the calculator does not take it.
+            QVERIFY(!QTest::qWaitFor([&] { return calculator.isActiveWindow(); }, 500));
+            QCOMPARE(QGuiApplication::focusWindow(), nullptr);
         }
     }
 };

@@ -66,7 +66,7 @@ TEST(Composition, IsDrawnAtTheCaretAndMovesTheRestOfTheLine) {
         f.editor.显示();
         EXPECT_EQ(runsOfLine(f.editor.picture(), 3), c.runs);
         EXPECT_EQ(f.editor.picture().caret.x, c.caretX);
-        EXPECT_EQ(caretRect(f.record(), f.surface, c.composition), (AreaRect{c.caretX, 0, 1, 21}));
+        EXPECT_EQ(caretRect(f.record(), f.surface, c.composition), (PixelRect{c.caretX, 0, 1, 21}));
         EXPECT_EQ(f.line(1), c.line);
         EXPECT_EQ(f.record().caretColumn, c.caretColumn);
     }
@@ -91,6 +91,54 @@ TEST(Composition, ItsCursorIsBroughtIntoViewAndItEndsWhenEmpty) {
     // What the input method commits then comes as typed characters.
     f.type(u"三");
     EXPECT_EQ(f.line(3), std::u16string(40, u'1') + u"三");
+}
+
+// An input method that replaces text around the caret (a correction, a
+// reconversion): one step, one undo copy, the same endings as typing.
+TEST(Composition, ACommitReplacesAroundTheCaretInOneStep) {
+    struct Case {
+        const char* name;
+        int replaceFrom, replaceLength;
+        std::u16string commit;
+        std::u16string line;  // afterwards; "12345" when nothing changes
+        int caretColumn;      // afterwards; 3 when nothing changes
+    };
+    const Case cases[] = {
+        {"one before the caret", -1, 1, u"三", u"1三345", 3},
+        {"two after the caret", 0, 2, u"ab", u"12ab5", 5},
+        {"removed only", -2, 2, u"", u"345", 1},
+        {"to the line's end", 0, 3, u"x", u"12x", 4},
+        {"before the line's start", -3, 1, u"x", u"12345", 3},
+        {"past the line's end", 1, 3, u"x", u"12345", 3},
+        {"a negative length", 0, -1, u"x", u"12345", 3},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.setLine(1, u"12345");
+        f.setLine(2, u"next");
+        f.caretAt(3, 1);
+        f.editor.commitInput(c.commit, c.replaceFrom, c.replaceLength);
+        EXPECT_EQ(f.line(1), c.line) << c.name;
+        EXPECT_EQ(f.record().caretColumn, c.caretColumn) << c.name;
+        EXPECT_EQ(f.line(2), u"next") << c.name;
+        const bool changed = c.line != u"12345";
+        EXPECT_EQ(f.host.hints, changed ? 1 : 0) << c.name;
+        if (!changed) continue;
+        f.state.exchangeWithUndo();  // one Undo brings back the line as it was
+        EXPECT_EQ(f.line(1), u"12345") << c.name;
+        EXPECT_EQ(f.record().caretColumn, 3) << c.name;
+    }
+}
+
+TEST(Composition, AReplacingCommitKeepsTheLinesLengthLimit) {
+    EditorFixture f;
+    f.setLine(1, std::u16string(kMaxTypedLineLength - 1, u'1'));
+    f.caretAt(2, 1);
+    f.editor.commitInput(u"abc", -1, 1);  // one more than the limit
+    EXPECT_EQ(f.line(1), std::u16string(kMaxTypedLineLength - 1, u'1'));
+    EXPECT_EQ(f.host.beeps, 1);
+    f.editor.commitInput(u"ab", -1, 1);  // exactly the limit
+    EXPECT_EQ(f.line(1), u"ab" + std::u16string(kMaxTypedLineLength - 2, u'1'));
 }
 
 }  // namespace

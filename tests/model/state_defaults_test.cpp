@@ -107,7 +107,7 @@ TEST(WindowPlace, RecordTwipsGoToPixelsAndBack) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     struct Case {
         float left, top, width, height;
-        PixelPlace pixels;
+        PixelRect pixels;
     };
     const Case cases[] = {
         {1500, 900, 6000, 4500, {100, 60, 400, 300}},
@@ -125,10 +125,10 @@ TEST(WindowPlace, RecordTwipsGoToPixelsAndBack) {
     EXPECT_EQ(r.windowTop, 600);
     EXPECT_EQ(r.windowWidth, 6000);
     EXPECT_EQ(r.windowHeight, 4500);
-    EXPECT_EQ(windowPlaceOf(r), (PixelPlace{96, 40, 400, 300}));
+    EXPECT_EQ(windowPlaceOf(r), (PixelRect{96, 40, 400, 300}));
     // A place the platform does not tell keeps the last corner, not (0, 0).
     storeWindowPlace({0, 0, 500, 200}, 0, 0, false, r);
-    EXPECT_EQ(windowPlaceOf(r), (PixelPlace{96, 40, 500, 200}));
+    EXPECT_EQ(windowPlaceOf(r), (PixelRect{96, 40, 500, 200}));
 }
 
 TEST(RecordFont, TakenWhenTheEditorCanShowIt) {

@@ -56,7 +56,7 @@ TEST(DocumentText, RangesCrossLineBreaksAndClamp) {
 TEST(AreaGeometry, CaretAndCharactersFollowScrolling) {
     FixedWidthSurface surface;
     StateRecord r = sampleRecord();
-    struct Case { int topLine, scrollColumn, caretLine, caretColumn; AreaRect caret; } cases[] = {
+    struct Case { int topLine, scrollColumn, caretLine, caretColumn; PixelRect caret; } cases[] = {
         {1, 0, 1, 1, {2, 0, 1, 21}},
         {1, 0, 1, 3, {22, 0, 1, 21}},
         {1, 0, 3, 9, {32, 42, 1, 21}},  // past the end: after the last character
@@ -72,9 +72,9 @@ TEST(AreaGeometry, CaretAndCharactersFollowScrolling) {
     }
     r.topLine = 2;
     r.scrollColumn = 1;
-    EXPECT_EQ(characterRect(r, surface, 3, 2), (AreaRect{3 - 5 + 10, 21, 10, 21}));
-    EXPECT_EQ(characterRect(r, surface, 3, 4), (AreaRect{3 - 5 + 30, 21, 0, 21}));
-    EXPECT_EQ(characterRect(r, surface, 1, 1), (AreaRect{-2, -21, 10, 21}));
+    EXPECT_EQ(characterRect(r, surface, 3, 2), (PixelRect{3 - 5 + 10, 21, 10, 21}));
+    EXPECT_EQ(characterRect(r, surface, 3, 4), (PixelRect{3 - 5 + 30, 21, 0, 21}));
+    EXPECT_EQ(characterRect(r, surface, 1, 1), (PixelRect{-2, -21, 10, 21}));
 }
 
 TEST(AreaGeometry, PictureDrawsTheCaretMarkAtTheCaretRect) {
@@ -82,7 +82,7 @@ TEST(AreaGeometry, PictureDrawsTheCaretMarkAtTheCaretRect) {
     f.setLine(4, u"1+1=2");
     f.caretAt(3, 4);
     f.editor.显示();
-    const AreaRect caret = caretRect(f.record(), f.surface);
+    const PixelRect caret = caretRect(f.record(), f.surface);
     EXPECT_EQ(f.editor.picture().caret.x, caret.left);
     EXPECT_EQ(f.editor.picture().caret.top, caret.top);
     EXPECT_EQ(f.editor.picture().caret.bottom, caret.top + caret.height);

@@ -9,16 +9,16 @@ namespace {
 
 TEST(WindowFit, TheWholeFrameComesOntoOneScreen) {
     const FrameExtents frame{4, 30, 4, 4};  // 8 wider and 34 higher than the window
-    const std::vector<ScreenArea> laptop{{0, 0, 1280, 800}};
-    const std::vector<ScreenArea> scaled{{0, 0, 640, 400}};  // 1280 x 800 at scale 2
+    const std::vector<PixelRect> laptop{{0, 0, 1280, 800}};
+    const std::vector<PixelRect> scaled{{0, 0, 640, 400}};  // 1280 x 800 at scale 2
     // The primary screen on the left, a larger one on its right.
-    const std::vector<ScreenArea> two{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}};
+    const std::vector<PixelRect> two{{0, 0, 1280, 800}, {1280, 0, 1920, 1080}};
     struct Case {
         const char* name;
-        PixelPlace place;
-        std::vector<ScreenArea> screens;
+        PixelRect place;
+        std::vector<PixelRect> screens;
         std::size_t primary;
-        PixelPlace fitted;
+        PixelRect fitted;
     };
     const Case cases[] = {
         {"fits: stays", {100, 60, 400, 300}, laptop, 0, {100, 60, 400, 300}},
@@ -41,7 +41,29 @@ TEST(WindowFit, TheWholeFrameComesOntoOneScreen) {
     for (const Case& c : cases) EXPECT_EQ(fitOnScreen(c.place, frame, c.screens, c.primary), c.fitted) << c.name;
 
     // Without a frame the window reaches the screen's edges.
-    EXPECT_EQ(fitOnScreen({320, 200, 360, 273}, {}, scaled, 0), (PixelPlace{280, 127, 360, 273}));
+    EXPECT_EQ(fitOnScreen({320, 200, 360, 273}, {}, scaled, 0), (PixelRect{280, 127, 360, 273}));
+}
+
+// At load the record's place is first brought onto the window's screen as the
+// load step always did (an edge past the screen to its middle, a negative
+// one to 0, the least size), which the record keeps, then fitted whole.
+TEST(WindowFit, PlaceAtLoadKeepsTheLoadStepsRulesThenFits) {
+    const std::vector<PixelRect> screen = {{0, 0, 1280, 800}};  // 19200 x 12000 twips
+    const FrameExtents frame{4, 32, 4, 6};
+    StateRecord r;
+    r.windowLeft = 30000;  // past the screen's right edge: to its middle, 640 pixels
+    r.windowTop = -300;
+    r.windowWidth = 5400;
+    r.windowHeight = 100;  // below the least height
+    const PixelRect placed = placeAtLoad(r, 19200, 12000, frame, screen, 0);
+    EXPECT_EQ(r.windowLeft, 9600);
+    EXPECT_EQ(r.windowTop, 0);
+    EXPECT_EQ(r.windowHeight, 1700);
+    EXPECT_EQ(placed, (PixelRect{640, 0, 360, 113}));
+    // A place past the screen's right edge whose middle would still overflow moves in.
+    r.windowLeft = 30000;
+    r.windowWidth = 12000;  // 800 pixels
+    EXPECT_EQ(placeAtLoad(r, 19200, 12000, frame, screen, 0).left, 1280 - 800 - 8);
 }
 
 }  // namespace

@@ -406,6 +406,32 @@ private slots:
         QTRY_VERIFY(!watch);
     }
 
+    // After 是 and a failed save the panel stays open with its changes, so
+    // that the user can try again or drop them; 否 then closes it.
+    void aFailedSaveAtCloseKeepsThePanelOpen() {
+        InputPanel* panel = open(3);
+        QPointer<InputPanel> watch(panel);
+        SettingsPages& pages = panel->settingsPages();
+        pages.settingsView()->decimalsBar()->setValue(7);
+        pages.formulaView()->formulaBox()->setText(QStringLiteral("A*3"));
+        emit pages.formulaView()->formulaBox()->textEdited(QStringLiteral("A*3"));
+        QVERIFY(dir_->remove());  // the state folder is gone: the save fails
+
+        services_.answer = MessageAnswer::Yes;
+        QVERIFY(!panel->close());
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->isClosed());
+        QVERIFY(pages.hasUnsavedChanges());
+        QCOMPARE(pages.settingsView()->decimalsBar()->value(), 7);
+        QCOMPARE(pages.formulaView()->formulaBox()->text(), QStringLiteral("A*3"));
+        QCOMPARE(services_.messages.back().icon, MessageIcon::Critical);
+
+        services_.answer = MessageAnswer::No;
+        QVERIFY(panel->close());
+        QVERIFY(panel->isClosed());
+        QTRY_VERIFY(!watch);
+    }
+
     void aSignalLeavesThePanelAlone() {
         InputPanel* panel = open(3);
         window_->runCloseStep(false);

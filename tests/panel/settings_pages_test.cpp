@@ -94,14 +94,14 @@ private slots:
 
     void closingWithChangesAsksAndNoLeavesTheFileAsItWas() {
         openPages();
-        pages_->closeStep();  // nothing changed: nothing asked
+        pages_->closeStep(true);  // nothing changed: nothing asked
         QVERIFY(services_.messages.empty());
 
         const QByteArray before = readAll(stateFile());
         settings()->decimalsBar()->setValue(7);
         settings()->box(2)->click();
         services_.answer = MessageAnswer::No;
-        pages_->closeStep();
+        pages_->closeStep(true);
         QCOMPARE(services_.messages.size(), std::size_t(1));
         QCOMPARE(services_.messages[0].text, QStringLiteral("设置已修改，是否要保存设置？"));
         QCOMPARE(services_.messages[0].icon, MessageIcon::Question);
@@ -113,7 +113,7 @@ private slots:
         pages_->load();
         settings()->decimalsBar()->setValue(8);
         services_.answer = MessageAnswer::Yes;
-        pages_->closeStep();
+        pages_->closeStep(true);
         QCOMPARE(readStateFile().decimals, 8);
         QCOMPARE(readStateFile().copyResult, 0);
     }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(font.italic());
         QVERIFY(!font.bold());
         QVERIFY(!font.strikeOut());
-        pages_->closeStep();
+        pages_->closeStep(true);
         QVERIFY(services_.messages.empty());
     }
 

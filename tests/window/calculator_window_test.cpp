@@ -15,6 +15,7 @@
 #include "window/about_window.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
+#include "window/screen_fit.h"
 #include "window_fixture.h"
 
 namespace lz {
@@ -47,6 +48,37 @@ private slots:
 
     void init() { makeFolder(); }
     void cleanup() { window_.reset(); }
+
+    // The window's frame known once shown (the offscreen platform draws a
+    // thin one), the fit is done and its watch ends. A window without a
+    // frame yet (here: one that never gets any) keeps waiting for it, until
+    // the user moves it: that place stays, and the watch ends.
+    void theFitEndsWithTheFrameOrWithTheUsersMove() {
+        openWindow();
+        const auto watching = [](const QWidget& window) {
+            for (QObject* child : window.children()) {
+                if (dynamic_cast<ScreenFit*>(child)) return true;
+            }
+            return false;
+        };
+        QVERIFY(showActive());
+        QTRY_VERIFY(!watching(*window_));
+
+        QWidget bare(nullptr, Qt::FramelessWindowHint);
+        StateRecord place;
+        place.windowLeft = 1500;
+        place.windowTop = 1500;
+        place.windowWidth = 6000;
+        place.windowHeight = 4500;
+        new ScreenFit(bare, place, 19200, 12000);
+        bare.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bare));
+        QCOMPARE(bare.pos(), QPoint(100, 100));
+        QVERIFY(watching(bare));
+        bare.move(137, 121);
+        QTRY_VERIFY(!watching(bare));
+        QCOMPARE(bare.pos(), QPoint(137, 121));
+    }
 
     void firstStartWritesDefaultFileAndCloseRewritesIt() {
         openWindow();
@@ -200,13 +232,14 @@ private slots:
     void layoutFollowsTheWindowSize() {
         openWindow();
         window_->show();
-        window_->resize(400, 300);
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // An inner area of 400 x 300 pixels: the editor 400 x 282 above the
+        // 18-pixel status bar, the bars 17 thick along its right and bottom.
         const QWidget* area = window_->centralWidget();
-        const int w = area->width();
-        const int h = area->height();
-        QCOMPARE(window_->verticalBar()->geometry(), QRect(w - 20, 2, 17, h - 18 - 23));
-        QCOMPARE(window_->horizontalBar()->geometry(), QRect(2, h - 18 - 21, w - 23, 17));
+        window_->resize(400, 300 + window_->height() - area->height());
+        QTRY_COMPARE(area->size(), QSize(400, 300));
+        QCOMPARE(window_->verticalBar()->geometry(), QRect(380, 2, 17, 259));
+        QCOMPARE(window_->horizontalBar()->geometry(), QRect(2, 261, 377, 17));
         // The editor lies under the bars and ends with them: none of it shows
         // below the horizontal bar or right of the vertical one.
         const QRect editor = window_->editor()->geometry();
@@ -214,11 +247,9 @@ private slots:
         QCOMPARE(editor.right(), window_->verticalBar()->geometry().right());
         QCOMPARE(editor.bottom(), window_->horizontalBar()->geometry().bottom());
         const QWidget* status = window_->hintLine()->parentWidget();
-        QCOMPARE(status->geometry(), QRect(0, h - 18, w, 18));
-        QCOMPARE(window_->hintLine()->width(), w - 25);
-        const auto* grip = status->findChild<QSizeGrip*>(QStringLiteral("Image1"));
-        QVERIFY(grip);
-        QCOMPARE(grip->x(), w - 20);
+        QCOMPARE(status->geometry(), QRect(0, 282, 400, 18));
+        QCOMPARE(window_->hintLine()->width(), 375);
+        QCOMPARE(window_->sizeGrip()->x(), 380);
         // The least size is 3000 x 1700 twips.
         window_->resize(50, 50);
         QCOMPARE(window_->size(), QSize(200, 114));

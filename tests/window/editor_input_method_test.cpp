@@ -219,6 +219,27 @@ private slots:
         window_.reset();
     }
 
+    // An input method that corrects what was committed replaces it: Qt's
+    // replacement is counted from the caret on its line.
+    void aCommitReplacesTheCharactersItNames() {
+        record().lines[0] = u"12345";
+        record().caretColumn = 3;
+        view()->editor()->显示();
+        QSignalSpy hints(view(), &EditorView::hintRequested);
+        QInputMethodEvent replace;
+        replace.setCommitString(QStringLiteral("三"), -1, 1);
+        QApplication::sendEvent(view(), &replace);
+        QCOMPARE(line(1), QStringLiteral("1三345"));
+        QCOMPARE(record().caretColumn, 3);
+        QCOMPARE(hints.size(), 1);
+
+        QInputMethodEvent outside;
+        outside.setCommitString(QStringLiteral("x"), 2, 5);
+        QApplication::sendEvent(view(), &outside);
+        QCOMPARE(line(1), QStringLiteral("1三345"));
+        QCOMPARE(hints.size(), 1);
+    }
+
     // Enter from the input panel while composing evaluates the line; what the
     // input method commits when the run disables the window is typed after it.
     void aCommitDuringAnEvaluationIsTypedAfterIt() {

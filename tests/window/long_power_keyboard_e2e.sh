@@ -18,10 +18,14 @@ sum='1＋1=2'
 
 e2e_calculator_ready "$program"
 
+# The user's pauses, not waits for the program: any length must do. They are
+# random; LONG_POWER_SEED replays a run's pauses.
+seed=${LONG_POWER_SEED:-$(date +%s%N | cut -c10-18)}
+echo "long-power keyboard: pauses from seed $seed (LONG_POWER_SEED=$seed replays them)"
+RANDOM=$seed
 for _ in $(seq "$rounds"); do
   typed '2^100'
   xdotool key Return
-  # The user's pause, not a wait for the program: any length must do.
   pause=$((RANDOM % 1501))
   sleep "$((pause / 1000)).$(printf '%03d' $((pause % 1000)))"
   typed '1+1'

@@ -112,10 +112,9 @@ def main():
     app = wait_for("the application lzcalc on the accessibility bus", application)
     editor = wait_for("the editor (an editable multi-line text named 计算区)", lambda: find(
         app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == "计算区"))
-    state = editor.getState()
     for needed in (pyatspi.STATE_EDITABLE, pyatspi.STATE_MULTI_LINE, pyatspi.STATE_FOCUSED):
-        if not state.contains(needed):
-            raise SystemExit(f"FAIL: the editor lacks {needed}")
+        # The focus comes with the window's activation: polled, like the rest.
+        wait_for(f"the editor's state {needed}", lambda: editor.getState().contains(needed))
     print(f"ok   editor found; line at the caret: {line_at_caret(editor)!r}")
 
     subprocess.run(["xdotool", "type", "--delay", "50", "1+2"], check=True)

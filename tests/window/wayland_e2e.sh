@@ -57,7 +57,7 @@ start() {
   shift
   rm -f "$E2E_STATE"
   e2e_start_program -u QT_QPA_PLATFORM -u DISPLAY "$@" "$program"
-  wait_for 30 has_platform "$E2E_PID" || echo "no platform plugin loaded by the $run run"
+  wait_for 30 has_platform "$E2E_PID" || e2e_check "the $run run loads a platform plugin" "in time" "timed out"
 }
 stop() {  # name: ends the program with SIGTERM; it must end by itself
   local status=0
@@ -81,15 +81,16 @@ picture() { import -window "$weston_window" "$E2E_WORK/$1.png" 2>/dev/null; }
 changed_pixels() { compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/$2.png" null: 2>&1 | cut -d' ' -f1 || true; }
 # A new window, not a blinking caret: many pixels differ from picture $1.
 window_appeared() { picture now && [ "$(changed_pixels "$1" now)" -gt 5000 ]; }
+# Sampled away from the middle, where weston draws the pointer.
 background_drawn() {
   picture background &&
-    [ "$(convert "$E2E_WORK/background.png" -format '%[hex:p{512,384}]' info:)" = 204060 ]
+    [ "$(convert "$E2E_WORK/background.png" -format '%[hex:p{100,100}]' info:)" = 204060 ]
 }
-wait_for 30 background_drawn || echo "weston drew no background"
+wait_for 30 background_drawn || e2e_check "weston draws its background" "in time" "timed out"
 
 start wayland WAYLAND_DISPLAY="$wayland_display"
 e2e_check "Wayland alone: runs on" wayland "$(platform_of "$E2E_PID")"
-wait_for 30 window_appeared background || echo "the calculator did not appear"
+wait_for 30 window_appeared background || e2e_check "the calculator appears" "in time" "timed out"
 wait_for 10 test -f "$E2E_STATE"
 state_field() { python3 "$here/read_state_file.py" "$E2E_STATE" | python3 -c "import json,sys; r=json.load(sys.stdin); $1"; }
 place() { state_field 'print(r["windowLeft"], r["windowTop"])'; }
@@ -101,7 +102,7 @@ cp "$E2E_WORK/now.png" "$E2E_WORK/calculator.png"
 # Keys without Shift: weston's X11 backend keeps its own modifier state.
 xdotool type --window "$weston_window" --delay 50 '9-4'
 xdotool key --window "$weston_window" --delay 50 Return F12
-wait_for 30 window_appeared calculator || echo "F12 opened no input panel"
+wait_for 30 window_appeared calculator || e2e_check "F12 opens the input panel" "in time" "timed out"
 stop "Wayland alone"
 e2e_check "Wayland alone: the typed line was evaluated and saved" "9-4=5" \
   "$(state_field 'print(r["lines"].get("1", ""))')"
