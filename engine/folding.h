@@ -14,9 +14,11 @@
 
 namespace lz {
 
-// The built-in function names, each followed by ",".
+// The built-in function names, each followed by ",". RMB and PJR, the
+// bookkeeping functions, came last and stay at the end.
 inline constexpr std::u16string_view kBuiltInNameList =
-    u"SIN,COS,TAN,LOG,ABS,ATN,EXP,FIX,INT,SGN,SQR,WDA,DAD,DDF,PJS,MXS,MIS,RSD,HEX,HEF,OCT,OCF,BYT,BYF,";
+    u"SIN,COS,TAN,LOG,ABS,ATN,EXP,FIX,INT,SGN,SQR,WDA,DAD,DDF,PJS,MXS,MIS,RSD,HEX,HEF,OCT,OCF,BYT,BYF,"
+    u"RMB,PJR,";
 
 inline constexpr std::u16string_view kPiValue = u"3.1415926535897932384626433832795";
 inline constexpr std::u16string_view kEValue = u"2.718282";
