@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/panel_help.h"
+#include "model/panel_texts.h"
 
 class QLabel;
 class QListWidget;
@@ -93,7 +94,7 @@ private:
     std::array<QWidget*, 5> pages_{};           // by page number
     std::array<FlatButton*, 5> pageButtons_{};  // by page number
     std::array<QPushButton*, 20> keys_{};
-    std::array<QPushButton*, 26> functions_{};
+    std::array<QPushButton*, std::tuple_size_v<decltype(panel_texts::functionButtons)>> functions_{};
     QListWidget* units_ = nullptr;
     QLabel* helpLabel_ = nullptr;
     std::unique_ptr<SettingsPages> settings_;
