@@ -1,7 +1,9 @@
 #include "engine/column_total.h"
 
 #include <array>
+#include <utility>
 
+#include "engine/ascii_text.h"
 #include "engine/failure.h"
 #include "engine/folding.h"
 #include "engine/number_reading.h"
@@ -38,8 +40,16 @@ std::optional<std::u16string> amountIn(std::u16string_view result) {
     return std::nullopt;
 }
 
+// Names as the evaluator reads them: upper-cased and folded. A text that the
+// case mapping refuses (a lone surrogate) is read with ASCII letters alone.
 bool callsNoAmountFunction(std::u16string_view expression) {
-    const std::u16string folded = foldCharacters(toUpperCase(expression));
+    std::u16string upper;
+    try {
+        upper = toUpperCase(expression);
+    } catch (const EngineFailure&) {
+        upper = upperAscii(expression);
+    }
+    const std::u16string folded = foldCharacters(std::move(upper));
     for (std::u16string_view name : kNoAmountNames) {
         if (folded.find(name) != std::u16string::npos) return true;
     }

@@ -49,6 +49,7 @@ TEST(AmountOnLine, TakesPlainAndGroupedResultsAfterTheLastEquals) {
         {u"Pjr2026,1,1=2026", std::nullopt},
         {u"Sin0=0", u"0"},
         {u"Pjs1,2=1.5", u"1.5"},
+        {std::u16string(1, char16_t{0xD800}) + u"hex16=10", std::nullopt},  // no case mapping for it
     };
     for (const Case& c : cases) EXPECT_EQ(amountOnLine(c.line), c.amount) << toUtf8(c.line);
 }
