@@ -14,6 +14,7 @@
 #include "cli/stream_io.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
+#include "engine/column_total.h"
 #include "engine/evaluator.h"
 #include "engine/failure.h"
 #include "engine/text.h"
@@ -66,9 +67,11 @@ public:
             const std::u16string text = lz::fromUtf8(line);
             const std::u16string_view expression = lz::trimBlanks(text);
             const std::u16string value =
-                names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
-                       : lz::evaluateExpression(expression, formulas_, progress_);
+                lz::asksForTotal(expression) ? column_.total()
+                : names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
+                         : lz::evaluateExpression(expression, formulas_, progress_);
             if (lz::isErrorText(value)) anyError_ = true;
+            addToColumn(expression, value);
             result = lz::toUtf8(value);
         }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
@@ -81,11 +84,28 @@ public:
     bool anyError() const { return anyError_; }
 
 private:
+    // The lines a window would show for this expression, so that a later
+    // 合计 adds up what was printed as the window adds up its lines.
+    void addToColumn(std::u16string_view expression, std::u16string_view value) {
+        if (expression.empty()) {
+            column_.addLine(expression);
+            return;
+        }
+        std::size_t lineEnd = value.find(u"\r\n");
+        column_.addLine(std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd)));
+        while (lineEnd != std::u16string_view::npos) {
+            const std::size_t lineStart = lineEnd + 2;
+            lineEnd = value.find(u"\r\n", lineStart);
+            column_.addLine(value.substr(lineStart, lineEnd - lineStart));
+        }
+    }
+
     const Options& options_;
     const lz::FormulaStore& formulas_;
     const std::optional<lz::NameList> names_;
     lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
+    lz::ColumnTotal column_;
     bool anyError_ = false;
 };
 

@@ -40,6 +40,15 @@ parentheses: Sin0.5, Wda(2024,1,15)):
   Mis a,b,...      common multiple
   Hex Oct Byt      decimal to base 16, 8, 2;  Hef Ocf Byf  back to decimal
   Rsd a,b,c,d      every way to make 24 from four numbers
+  Rmb amount       the amount in capital numerals, rounded half up to the fen
+                   (Rmb1680.32 gives 壹仟陆佰捌拾元零叁角贰分); a "," only
+                   where thousands grouping puts it
+  Pjr y,m,d        the date of a bill in capitals (Pjr2026,1,15 gives
+                   贰零贰陆年零壹月壹拾伍日)
+A line that reads 合计 prints the sum of the results printed above it, back to
+the last empty line, the last 合计 line or the first line. Results that are no
+amounts (errors, texts, the results of Hex Oct Byt Wda Dad Rsd Rmb Pjr) are
+left out.
 User formulas take their arguments the same way: Ssa3,4 or Ssa(3,4). In the
 parenthesised form each argument and the whole formula act as one value
 (2^Ssa(3,4) is 2^6); written without parentheses the formula's text is put in

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/ascii_text.h"
+#include "engine/capital_amount.h"
 #include "engine/number_reading.h"
 #include "engine/prefixed_failure.h"
 
@@ -95,6 +96,34 @@ sys_days addDays(sys_days date, std::u16string_view daysText) {
     return result;
 }
 
+// 1 to 31 in capitals: 壹拾 for ten, so that nothing can be added in front.
+std::u16string capitalDayNumber(unsigned number) {
+    std::u16string text;
+    if (number >= 10) {
+        text += capitalDigit(static_cast<int>(number / 10));
+        text += u'拾';
+    }
+    if (number % 10 != 0) text += capitalDigit(static_cast<int>(number % 10));
+    return text;
+}
+
+std::u16string billDateText(const year_month_day& date) {
+    const int yearNumber = static_cast<int>(date.year());
+    const unsigned monthNumber = static_cast<unsigned>(date.month());
+    const unsigned dayNumber = static_cast<unsigned>(date.day());
+    std::u16string text;
+    for (int place = 1000; place >= 1; place /= 10) text += capitalDigit(yearNumber / place % 10);
+    text += u'年';
+    // A 零 in front where a 壹 or 贰 could be written before the number.
+    if (monthNumber <= 2 || monthNumber == 10) text += u'零';
+    text += capitalDayNumber(monthNumber);
+    text += u'月';
+    if (dayNumber <= 10 || dayNumber % 10 == 0) text += u'零';
+    text += capitalDayNumber(dayNumber);
+    text += u'日';
+    return text;
+}
+
 }  // namespace
 
 std::u16string weekdayOfDate(std::u16string_view arguments) {
@@ -132,6 +161,18 @@ std::u16string daysBetweenDates(std::u16string_view arguments) {
         const sys_days to = readDate({fields[3], fields[4], rest});
         return decimalText((to - from).count());
     });
+}
+
+std::u16string billDate(std::u16string_view arguments) {
+    constexpr std::u16string_view kArgumentError = u"Pjr 参数错误";
+    std::u16string_view rest = arguments;
+    const auto yearAndMonth = cutYearAndMonth(rest);
+    if (!yearAndMonth) return std::u16string(kArgumentError);
+    try {
+        return billDateText(year_month_day{readDate({yearAndMonth->year, yearAndMonth->month, rest})});
+    } catch (const EngineFailure&) {
+        return std::u16string(kArgumentError);
+    }
 }
 
 }  // namespace lz

@@ -1,6 +1,7 @@
 #include "engine/functions.h"
 
 #include "engine/bases.h"
+#include "engine/capital_amount.h"
 #include "engine/dates.h"
 #include "engine/failure.h"
 #include "engine/points24.h"
@@ -42,6 +43,8 @@ std::u16string specialFunction(std::u16string_view name, std::u16string_view a) 
     if (name == u"HEF") return baseToDecimal(a, 16);
     if (name == u"OCF") return baseToDecimal(a, 8);
     if (name == u"BYF") return baseToDecimal(a, 2);
+    if (name == u"RMB") return amountInCapitals(a);
+    if (name == u"PJR") return billDate(a);
     fail(FailureKind::invalidArgument);
 }
 

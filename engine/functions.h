@@ -1,5 +1,5 @@
 #pragma once
-// Calls of the 24 built-in functions: a three-letter name directly followed
+// Calls of the built-in functions: a three-letter name directly followed
 // by its argument text (SIN0.5, WDA2024,1,15).
 #include <cstddef>
 #include <optional>

@@ -2,6 +2,7 @@
 // Reading decimal numbers out of argument fields, exactly, without doubles.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lz {
@@ -18,5 +19,16 @@ bool isDecimalNumberText(std::u16string_view s);
 // a half going to the even neighbour. No digits read as 0. Empty when the
 // magnitude is beyond about 10^18.
 std::optional<std::int64_t> roundedWholeNumber(std::u16string_view numberText);
+
+// A number as results are shown grouped: an optional sign, digits with at
+// most one point and at least one digit, and any of the marks only where
+// grouping by groupSize digits puts them, counted from the point both ways
+// (1,234,567.123,4 with "," and 3). The parts come without the marks.
+struct GroupedNumber {
+    bool negative = false;
+    std::u16string whole, fraction;
+};
+std::optional<GroupedNumber> readGroupedNumber(std::u16string_view text, std::u16string_view marks,
+                                               std::size_t groupSize);
 
 }  // namespace lz

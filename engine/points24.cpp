@@ -14,6 +14,9 @@ namespace lz {
 namespace {
 
 constexpr float kTarget = 24.0f;
+// The first line of an answer: 共有 n 种解法，如下：
+constexpr std::u16string_view kHeaderStart = u"共有";
+constexpr std::u16string_view kHeaderEnd = u"种解法，如下：";
 constexpr float kLargestNumber = 20.0f;
 
 struct Reading {
@@ -112,8 +115,8 @@ std::u16string searchSolutions(const std::array<float, 4>& numbers) {
         }
     }
     if (lines.empty()) return u"无解";
-    return u"共有" + decimalText(static_cast<long long>(lines.size())) + u"种解法，如下：" +
-           solutions;
+    return std::u16string(kHeaderStart) + decimalText(static_cast<long long>(lines.size())) +
+           std::u16string(kHeaderEnd) + solutions;
 }
 
 std::u16string parameterMessage(int field) {
@@ -147,6 +150,20 @@ std::u16string solve24Points(std::u16string_view arguments) {
         numbers[field - 1] = reading.value;
     }
     return searchSolutions(numbers);
+}
+
+std::optional<std::size_t> announcedSolutionCount(std::u16string_view text) {
+    if (!text.starts_with(kHeaderStart) || !text.ends_with(kHeaderEnd)) return std::nullopt;
+    text.remove_prefix(kHeaderStart.size());
+    text.remove_suffix(kHeaderEnd.size());
+    // At most 9 digits: a count can never come near std::size_t's limit.
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::size_t count = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        count = count * 10 + static_cast<std::size_t>(c - u'0');
+    }
+    return count;
 }
 
 }  // namespace lz

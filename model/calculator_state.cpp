@@ -35,7 +35,7 @@ int CalculatorState::formulaCount() const { return lz::formulaCount(record.formu
 void CalculatorState::rebuildTokenLists() {
     std::u16string text =
         u"Byf,Ocf,Hef,Byt,Oct,Hex,Rsd,Mis,Mxs,Pjs,Ddf,Dad,Wda,e,pi,Sqr,Sgn,Int,Fix,Exp,Atn,Abs,"
-        u"Log,Tan,Cos,Sin";
+        u"Log,Tan,Cos,Sin,Rmb,Pjr";
     const int count = formulaCount();
     for (int i = 1; i <= count; ++i) {
         text += u',';

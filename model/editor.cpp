@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ascii_text.h"
+#include "engine/column_total.h"
 #include "engine/evaluator.h"
 #include "engine/failure.h"
 #include "engine/text.h"
@@ -123,7 +124,9 @@ void Editor::pressEnter(char16_t& code) {
         return;
     }
     std::u16string result;
-    {
+    if (asksForTotal(text)) {
+        result = totalOfLinesAbove(linesAbove(record_, record_.caretLine));
+    } else {
         BusyWhile busy(ports_.host, state_);
         result = evaluateExpression(text, record_.formulas, *progress_);
     }

@@ -74,9 +74,12 @@ void FormulaManager::writeSelectedEntry() {
 
 void FormulaManager::setCount() { working_[0] = decimalText(static_cast<long long>(names_.size())); }
 
-std::optional<FormulaMessage> FormulaManager::checkName(const std::u16string& name) const {
+std::optional<FormulaMessage> FormulaManager::checkName(const std::u16string& name,
+                                                        const std::u16string& keptName) const {
     if (name.size() != kNameSize) return error(name, kNameLength);
-    if (kBuiltInNameList.find(toUpperCase(name) + u',') != std::u16string_view::npos) {
+    const std::u16string upperName = toUpperCase(name);
+    const bool keeps = isBookkeepingName(upperName) && upperName == toUpperCase(keptName);
+    if (!keeps && kBuiltInNameList.find(upperName + u',') != std::u16string_view::npos) {
         return error(name, kStandardName);
     }
     // The state file would turn such a character into "?" and so rename the formula.
@@ -111,7 +114,7 @@ std::optional<FormulaMessage> FormulaManager::add(std::u16string_view answer) {
 std::optional<FormulaMessage> FormulaManager::rename(std::u16string_view answer) {
     if (selected_ < 0 || answer.empty()) return std::nullopt;
     const std::u16string name(trimBlanks(answer));
-    if (auto refused = checkName(name)) return refused;
+    if (auto refused = checkName(name, names_[static_cast<std::size_t>(selected_)])) return refused;
     if (auto found = existing(name, selected_)) return found;
     auto& entry = working_[static_cast<std::size_t>(selected_) + 1];
     entry.replace(0, std::min(entry.size(), kNameSize), name);

@@ -50,7 +50,10 @@ public:
     void remove();
 
 private:
-    std::optional<FormulaMessage> checkName(const std::u16string& name) const;
+    // keptName: the selected formula's own name, which a rename may keep
+    // even when it is RMB or PJR, built in after the formula was stored.
+    std::optional<FormulaMessage> checkName(const std::u16string& name,
+                                            const std::u16string& keptName = {}) const;
     std::optional<FormulaMessage> existing(const std::u16string& name, int except);
     void writeSelectedEntry();
     void setCount();

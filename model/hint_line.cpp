@@ -40,6 +40,13 @@ const std::u16string* formulaEntryNamed(const CalculatorState& state, const std:
 }
 
 // The text after the first "|" of an entry; none when it has no "|".
+// The table's texts for key; none for RMB or PJR when a formula bears that
+// name, which keeps the description it had before they were built in.
+const HintTexts* tableHint(const CalculatorState& state, const std::u16string& key) {
+    if (isBookkeepingName(key) && formulaEntryNamed(state, key) != nullptr) return nullptr;
+    return findHintTexts(key);
+}
+
 std::u16string descriptionOf(const std::u16string& entry) {
     const auto bar = entry.find(u'|');
     return bar == std::u16string::npos ? std::u16string() : entry.substr(bar + 1);
@@ -77,7 +84,7 @@ std::u16string hintBeforeCaret(const CalculatorState& state) {
     }
     if (r.caretColumn >= 4) {
         const std::u16string t = pieceBeforeCaret(r, 3);
-        const HintTexts* texts = t.size() == 3 ? findHintTexts(t) : nullptr;
+        const HintTexts* texts = t.size() == 3 ? tableHint(state, t) : nullptr;
         if (texts != nullptr) {
             hint = texts->beforeCaret;
         } else if (const std::u16string* entry = formulaEntryNamed(state, t)) {
@@ -91,7 +98,7 @@ std::u16string hintForSelection(const CalculatorState& state) {
     const std::u16string selected = selectedText(state.record);
     std::u16string status = decimalText(static_cast<long long>(selected.size())) + u"个字符，";
     const std::u16string key = upperCased(selected);
-    if (const HintTexts* texts = findHintTexts(key)) {
+    if (const HintTexts* texts = tableHint(state, key)) {
         status += texts->selectionText();
     } else if (const std::u16string* entry = formulaEntryNamed(state, key)) {
         status += descriptionOf(*entry);

@@ -35,6 +35,11 @@ std::u16string* lineSlot(StateRecord& record, long long n) {
     return &record.lines[static_cast<std::size_t>(n - 1)];
 }
 
+std::span<const std::u16string> linesAbove(const StateRecord& record, long long n) {
+    const long long count = std::clamp<long long>(n - 1, 0, kLineCount);
+    return std::span<const std::u16string>(record.lines).first(static_cast<std::size_t>(count));
+}
+
 namespace {
 
 using LineIterator = std::array<std::u16string, kLineCount>::iterator;

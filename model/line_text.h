@@ -1,6 +1,7 @@
 #pragma once
 // Column arithmetic on editor lines. Columns count from 1 and may lie past
 // the end of a line; every helper clamps instead of failing.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ std::u16string partFrom(std::u16string_view line, long long column);
 // Line n (1..1000) of the record; an empty text for any other n.
 const std::u16string& lineAt(const StateRecord& record, long long n);
 std::u16string* lineSlot(StateRecord& record, long long n);
+// Lines 1 to n-1 of the record (none when n <= 1, all when n is past 1000).
+std::span<const std::u16string> linesAbove(const StateRecord& record, long long n);
 // Lines from..1000 move down by count places; lines pushed past 1000 are lost
 // and the lines left behind become empty.
 void moveLinesDown(StateRecord& record, int from, int count);

@@ -43,7 +43,7 @@ const std::array<KeypadKey, 20> keypadKeys{{
     {u"=", 13, u"等号，开始计算，然后显示结果。", 2520, 2040},
 }};
 
-const std::array<FunctionButton, 26> functionButtons{{
+const std::array<FunctionButton, 28> functionButtons{{
     {u"Sin", 120, 180,
      u"格式：Sin(X)或SinX(不区分大小写)\r\n指定一个角的正弦值，Sin 函数取一个(以弧度为单位)角，并返回角的对边长度除以斜边长度的比值。\r\n结果的取值范围在 -1 到 1 之间。\r\n为了将角度转换成弧度，请将角度乘以 pi/180。为了将弧度转换成角度，请将弧度乘以 180/pi。"},
     {u"Cos", 120, 480,
@@ -96,6 +96,11 @@ const std::array<FunctionButton, 26> functionButtons{{
      u"将八进制数转换成十进制数。\r\n格式：Ocf(x)"},
     {u"Byf", 660, 2280,
      u"将二进制数转换成十进制数。\r\n格式：Byf(x)"},
+    // The bookkeeping functions came later; their texts are this program's own.
+    {u"Rmb", 1740, 1080,
+     u"人民币大写金额，按票据和结算凭证的填写规定写出金额的大写，四舍五入到分，整数金额以“元整”结尾。\r\n格式：Rmb金额 或 Rmb(金额)，例如 Rmb1680.32 得到 壹仟陆佰捌拾元零叁角贰分\r\n注意：结果是文字而非数字，不能再参加计算。"},
+    {u"Pjr", 1740, 1380,
+     u"票据日期大写，按票据的填写规定写出日期的大写，必需提供正确的日期，年月日用逗号割开。\r\n格式：Pjr年,月,日 或 Pjr(年,月,日)，例如 Pjr2026,1,15 得到 贰零贰陆年零壹月壹拾伍日"},
 }};
 
 const std::array<std::u16string_view, 109> unitLines{

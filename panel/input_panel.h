@@ -14,6 +14,7 @@
 
 #include "model/panel_help.h"
 #include "model/panel_pages.h"
+#include "model/panel_texts.h"
 
 class QLabel;
 class QListWidget;
@@ -94,7 +95,7 @@ private:
     std::array<QWidget*, kPanelPageCount> pages_{};  // by PanelPage
     std::array<FlatButton*, kPanelPageCount> pageButtons_{};  // by PanelPage
     std::array<QPushButton*, 20> keys_{};
-    std::array<QPushButton*, 26> functions_{};
+    std::array<QPushButton*, std::tuple_size_v<decltype(panel_texts::functionButtons)>> functions_{};
     QListWidget* units_ = nullptr;
     QLabel* helpLabel_ = nullptr;
     std::unique_ptr<SettingsPages> settings_;

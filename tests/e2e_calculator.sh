@@ -9,8 +9,17 @@
 #       Types TEXT as a user does.
 #   copied
 #       Selects all where the keyboard is, copies it and prints the clipboard.
+#   state_line N
+#       Line N as the state file that the program wrote in E2E_WORK holds it.
+
+_e2e_calculator_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 typed() { xdotool type --delay 50 "$1"; }
+
+state_line() {
+  python3 "$_e2e_calculator_tests/window/read_state_file.py" "$E2E_WORK/计算器.设" |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)["lines"].get(sys.argv[1], ""))' "$1"
+}
 
 copied() {
   xdotool key --delay 50 ctrl+a ctrl+c

@@ -50,6 +50,13 @@ expect jsonl-quote '"A\"B"' 0 -- --jsonl 'A"B'
 expect jsonl-error '"括号错误"' 1 -- --jsonl '(1'
 expect_stdin stdin '1+1\n2*3\r\n\n三加五乘二' $'2\n6\n\n13' 0 --
 expect_stdin stdin-jsonl '1/0\n1' $'"错误：除数不能为零"\n"1"' 1 -- --jsonl
+# 合计 adds the results printed since the last empty line or 合计.
+expect_stdin total '100\n\n1.5\nHex16\nRsd3,3,8,8\n1,000\n合计\n2\n 合计 ' \
+    $'100\n\n1.5\n10\n共有1种解法，如下：\n8÷(3－8÷3)=24\n1,000\n1001.5\n2\n2' 0 --
+expect total-arguments $'5\n-2\n3\n0' 0 -- '5' '-2' '合计' '合计'
+expect total-jsonl $'"5"\n"伍元整"\n"5"' 0 -- --jsonl '5' 'Rmb5' '合计'
+expect rmb '壹拾万柒仟元零伍角叁分' 0 -- 'RMB107000.53'
+expect pjr-bad-date 'Pjr 参数错误' 1 -- 'Pjr(2026,2,30)'
 
 printf 'Ssaa*b*10|十倍\nDbla*2\n' > "$work/formulas.txt"
 expect formulas-file $'120\n8\nCYC1' 0 -- --formulas "$work/formulas.txt" 'Ssa3,4' 'Dbl(4)' 'Cyc1'

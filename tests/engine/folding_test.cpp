@@ -96,6 +96,9 @@ TEST(ContextTests, DecideWhetherAConstantOrNameStandsInItsPlace) {
         {u"1+SIN2", 2, Check::function, true},
         {u"SINCOS0", 3, Check::function, true},  // directly after another name
         {u"SSACOS0", 3, Check::function, true},
+        {u"RMBPJR1", 3, Check::function, true},  // the bookkeeping names are names too
+        {u"PJRE", 3, Check::constant, false},
+        {u"PJR1E", 4, Check::constant, true},
         {u"XYZCOS0", 3, Check::function, false},
         {u"2SIN1", 1, Check::function, false},
         {u"SIN 1", 0, Check::function, false},
@@ -119,6 +122,8 @@ TEST(NameList, HoldsBuiltInNamesAndTheUpperCasedFormulaNames) {
     const NameList names(store);
     EXPECT_TRUE(names.contains(u"SIN,"));
     EXPECT_TRUE(names.contains(u"BYF,"));
+    EXPECT_TRUE(names.contains(u"RMB,"));
+    EXPECT_TRUE(names.contains(u"PJR,"));
     EXPECT_TRUE(names.contains(u"ABC,"));
     EXPECT_TRUE(names.contains(u"XY9,"));
     EXPECT_FALSE(names.contains(u"ZZZ,"));

@@ -52,6 +52,7 @@ TEST(EditorLayout, ColoursSignsNamesAndResults) {
         {u"ｓｉｎ加pi", {{u"ｓｉｎ", magenta}, {u"加", black}, {u"pi", magenta}}},
         {u"Ssa(1,2)=1+E", {{u"Ssa", magenta}, {u"(", blue}, {u"1,2", black}, {u")=", blue}, {u"1+E", green}}},
         {u"2^3", {{u"2^3", black}}},
+        {u"rmb(5)+Pjr1", {{u"rmb", magenta}, {u"(", blue}, {u"5", black}, {u")+", blue}, {u"Pjr", magenta}, {u"1", black}}},
     };
     for (const auto& c : cases) {
         EditorFixture f;

@@ -75,6 +75,8 @@ TEST(FormulaManager, AddChecksTheNameAndTellsWhy) {
         {u"", std::nullopt, u""},
         {u"sin", FormulaMessage{Kind::Error, u"sin\r\n你输入的名字是标准的函数"}, u""},
         {u"Sqr", FormulaMessage{Kind::Error, u"Sqr\r\n你输入的名字是标准的函数"}, u""},
+        {u"rmb", FormulaMessage{Kind::Error, u"rmb\r\n你输入的名字是标准的函数"}, u""},
+        {u"Pjr", FormulaMessage{Kind::Error, u"Pjr\r\n你输入的名字是标准的函数"}, u""},
         {u"pi", FormulaMessage{Kind::Error, u"pi\r\n名字的长度只允许3个字符"}, u""},
         {u"Ss", FormulaMessage{Kind::Error, u"Ss\r\n名字的长度只允许3个字符"}, u""},
         {u"   ", FormulaMessage{Kind::Error, u"\r\n名字的长度只允许3个字符"}, u""},
@@ -164,6 +166,21 @@ TEST(FormulaManager, RenameReplacesTheNameOnly) {
     Page none;
     EXPECT_EQ(none.manager.rename(u"Abc"), std::nullopt);
     EXPECT_EQ(none.manager.workingFormulas(), defaultFormulas());
+}
+
+TEST(FormulaManager, AFormulaStoredAsRmbStaysEditableAndKeepsItsName) {
+    FormulaStore store = defaultFormulas();
+    store[0] = u"11";
+    store[11] = u"Rmba*2|两倍";
+    Page p(store);
+    p.manager.select(10);
+    EXPECT_TRUE(p.manager.editable());
+    EXPECT_EQ(p.manager.rename(u"Rmb"), std::nullopt);
+    EXPECT_EQ(p.manager.rename(u"RMB"), std::nullopt);
+    EXPECT_EQ(p.manager.workingFormulas()[11], u"RMBa*2|两倍");
+    EXPECT_EQ(p.manager.rename(u"Pjr"), (FormulaMessage{Kind::Error, u"Pjr\r\n你输入的名字是标准的函数"}));
+    p.manager.select(0);
+    EXPECT_EQ(p.manager.rename(u"Rmb"), (FormulaMessage{Kind::Error, u"Rmb\r\n你输入的名字是标准的函数"}));
 }
 
 TEST(FormulaManager, DeleteMovesTheLaterEntriesUp) {

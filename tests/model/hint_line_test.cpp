@@ -23,13 +23,15 @@ const std::u16string kFixSelected = u"取整数部分，删除小数部份";
 const std::u16string kPjsBefore = u"计算平均数，Pjs(x1,x2,x3.....)";
 const std::u16string kPjsSelected = u"计算平均数，Pjs(x1,x2,x3...xn) x>0  2>n>10000";
 const std::u16string kRsdBefore = u"24点计算，Rsd(x1,x2,x3,x4)，有此存在，其它的都将忽略。";
+const std::u16string kRmbBefore = u"人民币大写金额，Rmb(金额)";
+const std::u16string kPjrBefore = u"票据日期大写，Pjr(年,月,日)";
 const std::u16string kRsdSelected = u"24点计算，Rsd(x1,x2,x3,x4)，有此存在，其它的都将忽略。得到如何用4个数通过加减乘除计算得到结果为24。";
 // Every name of the default lists, as the name list of an empty piece shows
 // it: a comma and three characters from each comma on ("E" and "PI" run into
 // their neighbours).
 const std::u16string kAllNames =
     u",BYF,OCF,HEF,BYT,OCT,HEX,RSD,MIS,MXS,PJS,DDF,DAD,WDA,E,P,PI,,SQR,SGN,INT,FIX,EXP,ATN,ABS,LOG,"
-    u"TAN,COS,SIN,SSA,SSB,SPX,SLA,SLB,STX,CYC,LHC,SSX,SYX,";
+    u"TAN,COS,SIN,RMB,PJR,SSA,SSB,SPX,SLA,SLB,STX,CYC,LHC,SSX,SYX,";
 
 struct HintFixture {
     CalculatorState state;
@@ -136,6 +138,29 @@ TEST(HintLine, UserFormulaNamesShowTheirDescriptions) {
         EXPECT_EQ(f.caretHint(c.line, static_cast<int>(c.line.size()) + 1), c.status)
             << testing::PrintToString(c.line);
     }
+}
+
+TEST(HintLine, KnowsTheBookkeepingNamesUnlessAFormulaAlreadyBearsThem) {
+    const CaretCase cases[] = {
+        {u"Rmb", 4, u"行1,列4  " + kRmbBefore},
+        {u"1+pjr", 6, u"行1,列6  " + kPjrBefore},
+        {u"R", 2, u"行1,列2  函数：,RSD,RMB"},
+        {u"RM", 3, u"行1,列3  函数：,MIS,MXS函数：,RMB"},
+        {u"PJ", 3, u"行1,列3  函数：,PJS,PJR"},
+    };
+    for (const auto& c : cases) {
+        HintFixture f;
+        EXPECT_EQ(f.caretHint(c.line, c.column), c.status) << testing::PrintToString(c.line);
+    }
+    HintFixture plain;
+    EXPECT_EQ(plain.selectionHint({u"rmb"}, 1, 1, 4, 1),
+              u"3个字符，人民币大写金额，按票据的规定写出金额的大写，格式：Rmb金额");
+    // A formula stored as Rmb before RMB was built in keeps its description.
+    HintFixture f;
+    f.addFormula(u"Rmba*2|两倍，Rmb(x)");
+    EXPECT_EQ(f.caretHint(u"Rmb", 4), u"行1,列4  两倍，Rmb(x)");
+    EXPECT_EQ(f.caretHint(u"Pjr", 4), u"行1,列4  " + kPjrBefore);
+    EXPECT_EQ(f.selectionHint({u"RMB"}, 1, 1, 4, 1), u"3个字符，两倍，Rmb(x)");
 }
 
 TEST(HintLine, AFormulaWithoutANameNeverMatchesAnEmptyPiece) {

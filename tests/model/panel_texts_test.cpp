@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -63,6 +64,21 @@ TEST(PanelTexts, FunctionHelpJoinsItsPiecesWithCrLfOrDirectly) {
     EXPECT_GT(total, 2400u);
     EXPECT_EQ(functionButtons[11].caption, u"pi");
     EXPECT_EQ(functionButtons[12].caption, u"e");
+}
+
+TEST(PanelTexts, BookkeepingButtonsComeLastInFreePlacesOfTheGrid) {
+    EXPECT_EQ(functionButtons[26].caption, u"Rmb");
+    EXPECT_EQ(functionButtons[27].caption, u"Pjr");
+    EXPECT_NE(functionButtons[26].help.find(u"格式：Rmb金额"), std::u16string_view::npos);
+    EXPECT_NE(functionButtons[27].help.find(u"格式：Pjr年,月,日"), std::u16string_view::npos);
+    // Every button is 495 x 255 twips; no two may overlap.
+    for (std::size_t i = 0; i < functionButtons.size(); ++i) {
+        for (std::size_t j = i + 1; j < functionButtons.size(); ++j) {
+            const bool apart = std::abs(functionButtons[i].x - functionButtons[j].x) >= 495 ||
+                               std::abs(functionButtons[i].y - functionButtons[j].y) >= 255;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
 }
 
 TEST(PanelTexts, UnitLinesKeepTheirMixedBlanks) {

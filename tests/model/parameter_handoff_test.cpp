@@ -53,6 +53,7 @@ TEST(ParameterHandOff, AsksForTheCountOfEachName) {
         {u"1+pjs", u"PJS,10000"}, {u"Wda", u"WDA,3"},  {u"mxs", u"MXS,1000"},
         {u"Ddf", u"DDF,6"},       {u"Ssa", u"SSA,2"},  {u"Ssb", u"SSB,3"},
         {u"Hef", u"HEF,1"},       {u"Cyc", u"CYC,1"},  {u"Rsd", u"RSD,4"},
+        {u"Rmb", u"RMB,1"},       {u"1+pjr", u"PJR,3"},
     };
     for (const auto& c : cases) {
         EditorFixture f;
@@ -61,6 +62,17 @@ TEST(ParameterHandOff, AsksForTheCountOfEachName) {
         f.editor.keyPress(kEnterKey);
         EXPECT_EQ(f.host.requests, std::vector<std::u16string>{c.request});
     }
+}
+
+TEST(ParameterHandOff, AFormulaStoredUnderABookkeepingNameKeepsItsCount) {
+    FormulaStore store = defaultFormulas();
+    store[0] = u"12";
+    store[11] = u"Rmba+b|";
+    store[12] = u"pjr7|seven";
+    EXPECT_EQ(mostParameters(u"RMB", store), 2);
+    EXPECT_EQ(mostParameters(u"PJR", store), 0);  // a constant: evaluated at once
+    EXPECT_EQ(mostParameters(u"RMB", defaultFormulas()), 1);
+    EXPECT_EQ(mostParameters(u"SIN", store), 1);
 }
 
 TEST(ParameterHandOff, NoDialogForConstantFormulasShortTextOrACaretPastTheEnd) {

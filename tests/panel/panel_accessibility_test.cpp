@@ -85,6 +85,10 @@ private slots:
         QCOMPARE(accessible(panel_->functionButton(13))->text(QAccessible::Description),
                  QStringLiteral("计算某日是星期几，必需提供正确的日期，年月日用逗号割开。"));
         QCOMPARE(panel_->functionButton(0)->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* rmb = accessible(panel_->functionButton(26));
+        QCOMPARE(rmb->text(QAccessible::Name), QStringLiteral("Rmb"));
+        QVERIFY(rmb->text(QAccessible::Description).startsWith(QStringLiteral("人民币大写金额")));
+        QCOMPARE(accessible(panel_->functionButton(27))->text(QAccessible::Name), QStringLiteral("Pjr"));
     }
 
     // The two buttons captioned 函数 are told apart by their pages' help.
