@@ -50,8 +50,8 @@ public:
     void caretAt(int column, int line) {
         state.record.caretColumn = column;
         state.record.caretLine = line;
-        view.editor()->处理光标显示位置();
-        view.editor()->显示();
+        view.editor()->bringCaretIntoView();
+        view.editor()->redraw();
     }
 
     CalculatorState state;

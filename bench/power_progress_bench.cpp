@@ -177,9 +177,9 @@ void thousandOpenings(benchmark::State& state) {
     QtServices services;
     ProgressDialog dialog(services);
     auto openAndClose = [&] {
-        dialog.设置(QStringLiteral("计算乘方中........"), 1, 100, true);
+        dialog.begin(QStringLiteral("计算乘方中........"), 1, 100, true);
         dialog.showWithoutWaiting();
-        dialog.过程(2);
+        dialog.step(2);
         dialog.closeDialog();
         QApplication::processEvents();
     };

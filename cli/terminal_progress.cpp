@@ -47,7 +47,7 @@ TerminalProgress::~TerminalProgress() {
     std::signal(SIGINT, SIG_DFL);
 }
 
-void TerminalProgress::设置(std::u16string_view caption, int minimum, int maximum,
+void TerminalProgress::begin(std::u16string_view caption, int minimum, int maximum,
                             bool allowStop) {
     minimum_ = minimum;
     maximum_ = maximum;
@@ -61,7 +61,7 @@ void TerminalProgress::设置(std::u16string_view caption, int minimum, int maxi
     start_ = lastDraw_ = std::chrono::steady_clock::now();
 }
 
-bool TerminalProgress::过程(int step) {
+bool TerminalProgress::step(int step) {
     if (stopRequested) {
         stopRequested = 0;
         close();

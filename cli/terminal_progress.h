@@ -17,8 +17,8 @@ public:
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
 
-    void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) override;
-    bool 过程(int step) override;
+    void begin(std::u16string_view caption, int minimum, int maximum, bool allowStop) override;
+    bool step(int step) override;
     void close() override;
 
 private:

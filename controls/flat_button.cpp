@@ -165,7 +165,7 @@ FlatButton::~FlatButton() {
     if (shortcutId_ != 0) releaseShortcut(shortcutId_);
 }
 
-void FlatButton::set标题(const QString& caption) {
+void FlatButton::setCaption(const QString& caption) {
     caption_ = caption;
     updateShortcut();
     updateGeometry();
@@ -174,34 +174,34 @@ void FlatButton::set标题(const QString& caption) {
     QAccessible::updateAccessibility(&event);
 }
 
-QColor FlatButton::色彩() const {
+QColor FlatButton::colour() const {
     return colour_.isValid() ? colour_ : palette().color(QPalette::Button);
 }
 
-void FlatButton::set色彩(const QColor& colour) {
+void FlatButton::setColour(const QColor& colour) {
     colour_ = colour;
     update();
 }
 
 // Pictures are bitmaps here; there is no vector picture kind to refuse.
-void FlatButton::set图形(const QPixmap& picture) {
+void FlatButton::setPicture(const QPixmap& picture) {
     picture_ = picture;
     restingLook();
 }
 
-void FlatButton::set类型(Layout layout) {
+void FlatButton::setPictureLayout(Layout layout) {
     layout_ = layout;
     restingLook();
 }
 
-void FlatButton::set模式(Mode mode) {
+void FlatButton::setMode(Mode mode) {
     const bool wasDown = isToggledDown();
     mode_ = mode;
     restingLook();
     tellToggleChange(wasDown);
 }
 
-void FlatButton::set模值(Position position) {
+void FlatButton::setModeValue(Position position) {
     const bool wasDown = isToggledDown();
     position_ = position;
     restingLook();
@@ -268,7 +268,7 @@ void FlatButton::restingLook() {
 void FlatButton::pressedLook() { setLook(isToggledDown() ? Look::Rest : Look::Sunken); }
 
 void FlatButton::flipToggle() {
-    set模值(position_ == Position::Down ? Position::Up : Position::Down);
+    setModeValue(position_ == Position::Down ? Position::Up : Position::Down);
 }
 
 void FlatButton::updateShortcut() {
@@ -293,7 +293,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     const Placement place = placement();
-    const QColor surface = 色彩();
+    const QColor surface = colour();
     painter.fillRect(rect(), surface);
 
     const bool sunken = surfaceLook_ == Look::Sunken;

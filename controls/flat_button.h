@@ -30,30 +30,30 @@ public:
                         Services* services = nullptr);
     ~FlatButton() override;
 
-    // 标题: the caption; "&" marks the access key ("&&" is a plain "&").
-    QString 标题() const { return caption_; }
-    void set标题(const QString& caption);
-    // 色彩: the surface colour; the palette's button colour until set.
-    QColor 色彩() const;
-    void set色彩(const QColor& colour);
-    // 图形: a picture shown with the caption (null for none).
-    QPixmap 图形() const { return picture_; }
-    void set图形(const QPixmap& picture);
-    // 类型: where the picture goes beside the caption.
+    // caption: "&" marks the access key ("&&" is a plain "&").
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // colour: the surface colour; the palette's button colour until set.
+    QColor colour() const;
+    void setColour(const QColor& colour);
+    // picture: a picture shown with the caption (null for none).
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    // pictureLayout: where the picture goes beside the caption.
     enum class Layout { CaptionOnly, PictureAbove, PictureLeft };
-    Layout 类型() const { return layout_; }
-    void set类型(Layout layout);
-    // 模式: a push button or a toggle button that stays down.
+    Layout pictureLayout() const { return layout_; }
+    void setPictureLayout(Layout layout);
+    // mode: a push button or a toggle button that stays down.
     enum class Mode { Push, Toggle };
-    Mode 模式() const { return mode_; }
-    void set模式(Mode mode);
-    // 模值: whether the button is up or down; only a toggle button shows it,
+    Mode mode() const { return mode_; }
+    void setMode(Mode mode);
+    // modeValue: whether the button is up or down; only a toggle button shows it,
     // but a click flips it on either kind.
     enum class Position { Up, Down };
-    Position 模值() const { return position_; }
-    void set模值(Position position);
+    Position modeValue() const { return position_; }
+    void setModeValue(Position position);
     bool isToggledDown() const { return mode_ == Mode::Toggle && position_ == Position::Down; }
-    // Clicks as the access key does: flips 模值 and raises clicked; nothing
+    // Clicks as the access key does: flips modeValue and raises clicked; nothing
     // while disabled. A screen reader's press action ends here.
     void click();
 

@@ -21,9 +21,9 @@ FlatButton* FlatButtonAccessible::button() const { return static_cast<FlatButton
 
 QString FlatButtonAccessible::text(QAccessible::Text type) const {
     if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return captionWithoutAccessKey(button()->标题());
+        return captionWithoutAccessKey(button()->caption());
     if (type == QAccessible::Accelerator) {
-        const QKeySequence key = QKeySequence::mnemonic(button()->标题());
+        const QKeySequence key = QKeySequence::mnemonic(button()->caption());
         if (!key.isEmpty()) return key.toString(QKeySequence::NativeText);
     }
     return QAccessibleWidget::text(type);
@@ -31,7 +31,7 @@ QString FlatButtonAccessible::text(QAccessible::Text type) const {
 
 QAccessible::State FlatButtonAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
-    if (button()->模式() == FlatButton::Mode::Toggle) {
+    if (button()->mode() == FlatButton::Mode::Toggle) {
         s.checkable = true;
         s.checked = button()->isToggledDown();
     }

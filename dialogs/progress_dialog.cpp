@@ -100,7 +100,7 @@ ProgressDialog::~ProgressDialog() { restorePointer(); }
 
 bool ProgressDialog::clockRunning() const { return clock_->isActive(); }
 
-void ProgressDialog::设置(const QString& caption, int minimum, int maximum, bool allowStop) {
+void ProgressDialog::begin(const QString& caption, int minimum, int maximum, bool allowStop) {
     if (!open_) {
         open_ = true;
         returnTo_ = keyboardWindow_ ? keyboardWindow_.data() : QApplication::activeWindow();
@@ -134,7 +134,7 @@ void ProgressDialog::showEvent(QShowEvent* event) {
     display_.firstShown();
 }
 
-bool ProgressDialog::过程(int value) {
+bool ProgressDialog::step(int value) {
     if (!open_) return false;
     if (display_.stopRequested()) {
         closeDialog();

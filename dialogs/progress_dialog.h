@@ -1,7 +1,7 @@
 #pragma once
 // The progress window of a long run: how far it has got, the time used,
 // the estimated total and remaining time, and a "取消" button that stops the
-// run after a question. The run calls 过程 with every step; that call is the
+// run after a question. The run calls step with every step; that call is the
 // one place where pending window events run inside the computation, so the
 // clock ticks and the button works while the run goes on.
 //
@@ -37,19 +37,19 @@ public:
     explicit ProgressDialog(Services& services, Clock now = std::chrono::steady_clock::now);
     ~ProgressDialog() override;
 
-    // 设置: opens the window afresh when it is closed, then sets the caption
+    // begin: opens the window afresh when it is closed, then sets the caption
     // and the range. A false allowStop disables "取消".
-    void 设置(const QString& caption, int minimum, int maximum, bool allowStop);
+    void begin(const QString& caption, int minimum, int maximum, bool allowStop);
     // Shows the window without waiting.
     void showWithoutWaiting();
-    // 过程: reports a step; true once a stop has been confirmed, which closes
+    // step: reports a step; true once a stop has been confirmed, which closes
     // the window. Runs pending events at the first report and then at most
     // every pumpInterval.
-    bool 过程(int value);
+    bool step(int value);
     // Closes the window; closing a window that is not open does nothing.
     void closeDialog();
     // A stop from outside the window (the program is told to end): the next
-    // 过程 stops as after a confirmed question; an open question is dismissed.
+    // step stops as after a confirmed question; an open question is dismissed.
     void forceStop();
 
     // The window that gets the activation back at the end of every run;

@@ -49,7 +49,7 @@ std::u16string raise(std::u16string_view x, std::u16string_view n, PowerProgress
 
     PowerRun run{x, e, nullptr};
     if (isLongRun(x, e)) {
-        progress.设置(u"计算乘方中........", 1, e < 0 ? -e : e, true);
+        progress.begin(u"计算乘方中........", 1, e < 0 ? -e : e, true);
         run.progress = &progress;
     }
     if (literalSteps) return powerByTextSteps(run, literal::multiplyNumbers, literal::divideNumbers);

@@ -18,7 +18,7 @@ struct PowerRun {
     PowerProgress* progress = nullptr;   // set for a long run only
 
     // Reports the step about to run; true when the user has stopped the run.
-    bool stopBefore(int step) const { return progress && progress->过程(step); }
+    bool stopBefore(int step) const { return progress && progress->step(step); }
 };
 
 using NumberOperation = std::u16string (*)(std::u16string_view, std::u16string_view);

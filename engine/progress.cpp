@@ -5,8 +5,8 @@ namespace {
 
 class NullProgress final : public PowerProgress {
 public:
-    void 设置(std::u16string_view, int, int, bool) override {}
-    bool 过程(int) override { return false; }
+    void begin(std::u16string_view, int, int, bool) override {}
+    bool step(int) override { return false; }
     void close() override {}
 };
 

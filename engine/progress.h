@@ -9,9 +9,9 @@ class PowerProgress {
 public:
     virtual ~PowerProgress() = default;
     // Sets up and shows the display for steps minimum..maximum.
-    virtual void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) = 0;
+    virtual void begin(std::u16string_view caption, int minimum, int maximum, bool allowStop) = 0;
     // Reports the step about to run; true once the user has confirmed a stop.
-    virtual bool 过程(int step) = 0;
+    virtual bool step(int step) = 0;
     // Closes the display; closing one that is not shown does nothing.
     virtual void close() = 0;
 };

@@ -55,10 +55,10 @@ std::u16string toUtf16KeepingSurrogates(std::string_view bytes) {
 // Here every power is stopped after a second, as a patient user would.
 class StoppingProgress final : public PowerProgress {
 public:
-    void 设置(std::u16string_view, int, int, bool) override {
+    void begin(std::u16string_view, int, int, bool) override {
         started_ = std::chrono::steady_clock::now();
     }
-    bool 过程(int) override {
+    bool step(int) override {
         return std::chrono::steady_clock::now() - started_ > std::chrono::seconds(1);
     }
     void close() override {}

@@ -107,36 +107,36 @@ void Editor::keyDown(int keyCode, bool shiftAlone) {
         }
         moveCaret(record_, keyCode);
         stretchSelection(record_);
-        处理光标显示位置();
-        显示();
+        bringCaretIntoView();
+        redraw();
     } else if (keyCode == keyDelete) {
         state_.snapshotForUndo();
         if (hasSelection(record_)) {
-            清除选取();
+            clearSelection();
         } else if (std::u16string* line = lineSlot(record_, record_.caretLine)) {
             caretBackToLineEnd();
             if (record_.caretColumn >= endColumn(record_, record_.caretLine)) {
                 if (record_.caretLine < kLineCount) {
                     *line += lineAt(record_, record_.caretLine + 1);
                     moveLinesUp(record_, record_.caretLine + 1, 1);
-                    计算最大垂直滚动条();
+                    updateVerticalScrollRange();
                 }
             } else {
                 line->erase(static_cast<std::size_t>(std::max(record_.caretColumn, 1) - 1), 1);
             }
         }
-        处理光标显示位置();
-        显示();
+        bringCaretIntoView();
+        redraw();
     } else if (keyCode >= keyEnd && keyCode <= keyDownArrow) {
         state_.snapshotForUndo();
         forgetSelection(record_);
         if (moveCaret(record_, keyCode)) {
-            处理光标显示位置();
-            显示();
+            bringCaretIntoView();
+            redraw();
         }
     }
     ports_.host.showCaretMark();
-    ports_.host.提示();
+    ports_.host.refreshHint();
 }
 
 }  // namespace lz

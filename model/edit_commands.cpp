@@ -32,7 +32,7 @@ void EditCommands::undo() {
     state_.rebuildTokenLists();
     const int top = record_.topLine;
     const int column = record_.scrollColumn;
-    editor_.计算最大垂直滚动条();
+    editor_.updateVerticalScrollRange();
     {
         SuppressScrollEvents suppress(editor_.suppressScrollEvents);
         if (vertical_.maximum() < top) vertical_.setMaximum(top);
@@ -40,7 +40,7 @@ void EditCommands::undo() {
         if (horizontal_.maximum() < column) horizontal_.setMaximum(column);
         horizontal_.setValue(column);
     }
-    editor_.显示();
+    editor_.redraw();
 }
 
 std::u16string EditCommands::clipboardText() const {
@@ -59,13 +59,13 @@ void EditCommands::cut() {
     if (!hasSelection(record_)) return;
     state_.snapshotForUndo();
     const std::u16string text = clipboardText();
-    editor_.清除选取();
+    editor_.clearSelection();
     if (!text.empty()) {
         clipboard_.clear();
         clipboard_.setText(text);
     }
-    editor_.处理光标显示位置();
-    editor_.显示();
+    editor_.bringCaretIntoView();
+    editor_.redraw();
 }
 
 void EditCommands::copy() {
@@ -79,10 +79,10 @@ void EditCommands::copy() {
 void EditCommands::paste() {
     if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
-    editor_.清除选取();
+    editor_.clearSelection();
     const std::u16string text = clipboard_.hasText() ? clipboard_.text() : std::u16string();
     if (text.empty()) {
-        editor_.显示();  // the deleted selection must not stay on screen
+        editor_.redraw();  // the deleted selection must not stay on screen
         return;
     }
     // More pieces than lines could never land.
@@ -110,17 +110,17 @@ void EditCommands::paste() {
         record_.caretColumn = static_cast<std::int32_t>(
             std::min<long long>(record_.caretColumn + static_cast<long long>(first.size()), INT32_MAX));
     }
-    editor_.计算最大垂直滚动条();
-    editor_.处理光标显示位置();
-    editor_.显示();
+    editor_.updateVerticalScrollRange();
+    editor_.bringCaretIntoView();
+    editor_.redraw();
 }
 
 void EditCommands::deleteSelection() {
     if (!state_.acceptsInput()) return;
     state_.snapshotForUndo();
-    editor_.清除选取();
-    editor_.处理光标显示位置();
-    editor_.显示();
+    editor_.clearSelection();
+    editor_.bringCaretIntoView();
+    editor_.redraw();
 }
 
 void EditCommands::selectAll() {
@@ -136,7 +136,7 @@ void EditCommands::selectAll() {
         record_.selEndColumn = 1;
         record_.selEndLine = 1;
     }
-    editor_.显示();
+    editor_.redraw();
 }
 
 void EditCommands::clearAll() {
@@ -155,7 +155,7 @@ void EditCommands::clearAll() {
     record_.caretColumn = 1;
     record_.caretLine = 1;
     forgetSelection(record_);
-    editor_.显示();
+    editor_.redraw();
 }
 
 void EditCommands::putFileLines(const std::vector<std::u16string>& lines) {
@@ -163,8 +163,8 @@ void EditCommands::putFileLines(const std::vector<std::u16string>& lines) {
     state_.snapshotForUndo();
     const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kLineCount));
     for (std::size_t i = 0; i < count; ++i) record_.lines[i] = lines[i];
-    editor_.计算最大垂直滚动条();
-    editor_.显示();
+    editor_.updateVerticalScrollRange();
+    editor_.redraw();
 }
 
 }  // namespace lz

@@ -54,7 +54,7 @@ char16_t Editor::keyPress(char16_t code) {
     if (code == kBackspaceKey) {
         pressBackspace();
     } else {
-        清除选取();
+        clearSelection();
         typeCharacter(code);
     }
     commonEnding(code);
@@ -102,7 +102,7 @@ void Editor::typeWaitingInput() {
 }
 
 void Editor::pressEnter(char16_t& code) {
-    清除选取();
+    clearSelection();
     if (record_.caretColumn >= 4) {
         const std::u16string name =
             upperAscii(leftPart(partFrom(lineAt(record_, record_.caretLine), record_.caretColumn - 3LL), 3));
@@ -118,9 +118,9 @@ void Editor::pressEnter(char16_t& code) {
         trimBlanks(leftPart(lineAt(record_, record_.caretLine), record_.caretColumn - 1LL)));
     if (text.empty()) {
         splitLineAtCaret();
-        计算最大垂直滚动条();
-        处理光标显示位置();
-        显示();
+        updateVerticalScrollRange();
+        bringCaretIntoView();
+        redraw();
         return;
     }
     std::u16string result;
@@ -135,7 +135,7 @@ void Editor::pressEnter(char16_t& code) {
     }
     code = 0;
     insertResult(record_, result);
-    计算最大垂直滚动条();
+    updateVerticalScrollRange();
     commonEnding(code);
 }
 
@@ -152,8 +152,8 @@ bool Editor::handOffToDialog(const std::u16string& name) {
                 partFrom(*line, record_.caretColumn + static_cast<long long>(old.length));
         record_.caretColumn = static_cast<std::int32_t>(std::min<long long>(
             record_.caretColumn + static_cast<long long>(argumentText.size()), INT32_MAX));
-        处理光标显示位置();
-        显示();
+        bringCaretIntoView();
+        redraw();
     }
     ports_.host.focusEditor();
     return true;
@@ -170,7 +170,7 @@ void Editor::splitLineAtCaret() {
 
 void Editor::pressBackspace() {
     if (hasSelection(record_)) {
-        清除选取();
+        clearSelection();
         return;
     }
     std::u16string* line = lineSlot(record_, record_.caretLine);
@@ -183,7 +183,7 @@ void Editor::pressBackspace() {
         previous += *line;
         moveLinesUp(record_, record_.caretLine, 1);
         --record_.caretLine;
-        计算最大垂直滚动条();
+        updateVerticalScrollRange();
         return;
     }
     *line = leftPart(*line, record_.caretColumn - 2LL) + partFrom(*line, record_.caretColumn);
@@ -212,17 +212,17 @@ void Editor::caretBackToLineEnd() {
 }
 
 void Editor::commonEnding(char16_t code) {
-    处理光标显示位置();
-    显示();
+    bringCaretIntoView();
+    redraw();
     playIfAny(keySoundFor(code, record_));
-    ports_.host.提示();
+    ports_.host.refreshHint();
 }
 
 void Editor::playIfAny(const std::optional<std::u16string>& file) {
     if (file) ports_.sound.play(*file);
 }
 
-void Editor::清除选取() {
+void Editor::clearSelection() {
     if (!hasSelection(record_)) return;
     const int startLine = record_.selStartLine;
     const int endLine = std::clamp(record_.selEndLine, startLine, kLineCount);
@@ -234,7 +234,7 @@ void Editor::清除选取() {
         record_.caretLine = startLine;
     }
     forgetSelection(record_);
-    计算最大垂直滚动条();
+    updateVerticalScrollRange();
 }
 
 }  // namespace lz

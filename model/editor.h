@@ -41,14 +41,14 @@ public:
     // and no other modifier is held.
     void keyDown(int keyCode, bool shiftAlone);
 
-    void 清除选取();
+    void clearSelection();
     std::u16string selectedText() const;
 
-    void 显示();
-    void 处理光标显示位置();
-    // Scrolls as 处理光标显示位置 does, for any line and column.
+    void redraw();
+    void bringCaretIntoView();
+    // Scrolls as bringCaretIntoView does, for any line and column.
     void scrollIntoView(int line, int column);
-    void 计算最大垂直滚动条();
+    void updateVerticalScrollRange();
     // Change and scroll notifications of the bars.
     void verticalScrolled(int value);
     void horizontalScrolled(int value);

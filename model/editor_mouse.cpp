@@ -48,8 +48,8 @@ void EditorMouse::leftPress(int x, int y) {
     record_.caretLine = std::clamp(point.line, 1, kLineCount);
     record_.caretColumn = point.column;
     forgetSelection(record_);
-    editor_.显示();
-    host_.提示();
+    editor_.redraw();
+    host_.refreshHint();
 }
 
 void EditorMouse::leftDrag(int x, int y) {
@@ -71,8 +71,8 @@ void EditorMouse::leftDrag(int x, int y) {
         record_.selEndColumn = point.column;
         record_.selEndLine = point.line;
     }
-    editor_.显示();
-    host_.提示();
+    editor_.redraw();
+    host_.refreshHint();
 }
 
 void EditorMouse::doubleClick() {
@@ -82,8 +82,8 @@ void EditorMouse::doubleClick() {
     record_.selStartLine = record_.caretLine;
     record_.selEndColumn = static_cast<std::int32_t>(lineAt(record_, record_.caretLine).size()) + 1;
     record_.selEndLine = record_.caretLine;
-    editor_.显示();
-    host_.提示();
+    editor_.redraw();
+    host_.refreshHint();
 }
 
 void EditorMouse::wheel(int notches) {
@@ -101,7 +101,7 @@ void EditorMouse::wheel(int notches) {
             }
         }
     }
-    editor_.显示();
+    editor_.redraw();
 }
 
 }  // namespace lz

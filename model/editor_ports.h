@@ -54,7 +54,7 @@ public:
     virtual void focusEditor() = 0;
     // Makes the blinking caret mark visible at once.
     virtual void showCaretMark() = 0;
-    virtual void 提示() = 0;
+    virtual void refreshHint() = 0;
 };
 
 }  // namespace lz

@@ -8,7 +8,7 @@
 
 namespace lz {
 
-void Editor::显示() {
+void Editor::redraw() {
     if (record_.caretLine < 1) record_.caretLine = 1;
     if (record_.caretColumn < 1) record_.caretColumn = 1;
     picture_ = layoutPicture(record_, CalculatorState::operatorTokens(), state_.functionTokens,
@@ -23,8 +23,8 @@ void Editor::显示() {
 void Editor::setComposition(Composition composition) {
     if (composition == composition_) return;
     composition_ = std::move(composition);
-    处理光标显示位置();
-    显示();
+    bringCaretIntoView();
+    redraw();
 }
 
 void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
@@ -33,7 +33,7 @@ void Editor::setBar(ScrollBar& bar, int value, bool raiseMaximum) {
 }
 
 // The caret's x counts the text being composed before the input method's cursor.
-void Editor::处理光标显示位置() {
+void Editor::bringCaretIntoView() {
     scrollIntoViewAt(record_.caretLine, caretOffset(record_, ports_.surface, composition_));
 }
 
@@ -59,7 +59,7 @@ void Editor::scrollIntoViewAt(int line, int x) {
     }
 }
 
-void Editor::计算最大垂直滚动条() {
+void Editor::updateVerticalScrollRange() {
     const int last = lastLineWithText(record_);
     if (last < 1) return;
     SuppressScrollEvents suppress(suppressScrollEvents);
@@ -70,7 +70,7 @@ void Editor::verticalScrolled(int value) {
     if (!state_.acceptsInput()) return;
     record_.topLine = value;
     if (suppressScrollEvents) return;
-    显示();
+    redraw();
     ports_.host.focusEditor();
 }
 
@@ -78,7 +78,7 @@ void Editor::horizontalScrolled(int value) {
     if (!state_.acceptsInput()) return;
     record_.scrollColumn = value;
     if (suppressScrollEvents) return;
-    显示();
+    redraw();
     ports_.host.focusEditor();
 }
 

@@ -9,7 +9,7 @@
 
 namespace lz {
 
-// The text 提示 puts into the hint line for the live record.
+// The text refreshHint puts into the hint line for the live record.
 std::u16string hintText(const CalculatorState& state);
 
 }  // namespace lz

@@ -26,7 +26,7 @@ int panelHeightWithHelp(int labelHeightTwips, int frameTwips) {
     return labelHeightTwips + (tallFrame(frameTwips) ? 3400 : 3300);
 }
 
-std::optional<int> PanelHelp::窗口(const std::u16string& key, int labelHeightTwips, int frameTwips) {
+std::optional<int> PanelHelp::layOutForHelp(const std::u16string& key, int labelHeightTwips, int frameTwips) {
     if (key == hintKey_) return std::nullopt;
     hintKey_ = key;
     if (key.empty()) return panelHeightWithoutHelp(frameTwips);

@@ -25,9 +25,9 @@ int panelHeightWithHelp(int labelHeightTwips, int frameTwips);
 
 class PanelHelp {
 public:
-    // 窗口: the new outer height for the help key now on show, or nothing when
+    // layOutForHelp: the new outer height for the help key now on show, or nothing when
     // that key is already on show. An empty key hides the help.
-    std::optional<int> 窗口(const std::u16string& key, int labelHeightTwips, int frameTwips);
+    std::optional<int> layOutForHelp(const std::u16string& key, int labelHeightTwips, int frameTwips);
     const std::u16string& hintKey() const { return hintKey_; }
 
 private:

@@ -13,7 +13,7 @@ public:
 
     // A fresh opening: every number "1", the clock texts at zero, no stop request, the clock not started.
     void open();
-    // 设置: writes the maximum, then the minimum, into their labels; a label
+    // begin: writes the maximum, then the minimum, into their labels; a label
     // whose text changes takes its number as the end or the start.
     void setRange(int minimum, int maximum);
     // The first display: reads both labels again, makes the end one more than

@@ -84,9 +84,9 @@ void TextAccess::replace(int start, int end, std::u16string_view text) {
     if (start > end) std::swap(start, end);
     state_.snapshotForUndo();
     selectOffsets(start, end);
-    editor_.清除选取();
+    editor_.clearSelection();
     insertAtCaret(record_, text);
-    editor_.计算最大垂直滚动条();
+    editor_.updateVerticalScrollRange();
     finish();
 }
 
@@ -96,7 +96,7 @@ void TextAccess::scrollTo(int start, int end) {
     const TextPoint from = documentPoint(record_, std::min(start, end));
     editor_.scrollIntoView(to.line, to.column);
     editor_.scrollIntoView(from.line, from.column);
-    editor_.显示();
+    editor_.redraw();
 }
 
 TextPoint TextAccess::selectOffsets(int start, int end) {
@@ -110,9 +110,9 @@ TextPoint TextAccess::selectOffsets(int start, int end) {
 }
 
 void TextAccess::finish() {
-    editor_.处理光标显示位置();
-    editor_.显示();
-    host_.提示();
+    editor_.bringCaretIntoView();
+    editor_.redraw();
+    host_.refreshHint();
 }
 
 }  // namespace lz

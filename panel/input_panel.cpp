@@ -88,14 +88,14 @@ void InputPanel::buildPageButtons() {
         const int page = entry.page;
         auto* button = new FlatButton(toQString(entry.caption), this, &services_);
         button->setObjectName(QStringLiteral("平钮1_%1").arg(page));
-        button->set模式(FlatButton::Mode::Toggle);
+        button->setMode(FlatButton::Mode::Toggle);
         button->setGeometry(twipsRect(entry.x, entry.y, entry.width, entry.height));
         connect(button, &FlatButton::clicked, this, [this, page] { showPage(page); });
         connect(button, &FlatButton::mouseMoved, this, [this, page] {
             showHelp(toQString(panel_texts::pageHelpTexts[static_cast<std::size_t>(page)]),
                      QString::fromStdU16String(pageHelpKey(page)));
         });
-        connect(button, &FlatButton::mouseLeft, this, [this] { 窗口(QString()); });
+        connect(button, &FlatButton::mouseLeft, this, [this] { layOutForHelp(QString()); });
         pageButtons_[static_cast<std::size_t>(page)] = button;
     }
 }
@@ -173,7 +173,7 @@ void InputPanel::load() {
     settings_->load();
 }
 
-void InputPanel::选(int page) {
+void InputPanel::selectPage(int page) {
     if (page < 0 || page >= static_cast<int>(pages_.size())) return;
     showPage(page);
 }
@@ -186,10 +186,10 @@ void InputPanel::showPage(int page) {
     }
     pages_[static_cast<std::size_t>(page)]->raise();
     for (FlatButton* button : pageButtons_) {
-        button->set模值(FlatButton::Position::Up);
+        button->setModeValue(FlatButton::Position::Up);
         button->raise();
     }
-    pageButtons_[static_cast<std::size_t>(page)]->set模值(FlatButton::Position::Down);
+    pageButtons_[static_cast<std::size_t>(page)]->setModeValue(FlatButton::Position::Down);
     giveKeyboardBack();
 }
 
@@ -199,16 +199,16 @@ void InputPanel::giveKeyboardBack() {
 }
 
 void InputPanel::showHelp(const QString& helpText, const QString& key) {
-    if (key.isEmpty()) return 窗口(QString());
+    if (key.isEmpty()) return layOutForHelp(QString());
     QString shown = helpText;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     helpLabel_->setText(shown);
-    窗口(key);
+    layOutForHelp(key);
 }
 
-void InputPanel::窗口(const QString& key) {
+void InputPanel::layOutForHelp(const QString& key) {
     const int labelHeight = key.isEmpty() ? 0 : helpLabel_->heightForWidth(twipsToPixels(kPanelHelpWidthTwips));
-    const auto height = help_.窗口(key.toStdU16String(), pixelsToTwips(labelHeight), frameTwips());
+    const auto height = help_.layOutForHelp(key.toStdU16String(), pixelsToTwips(labelHeight), frameTwips());
     if (!height) return;
     if (key.isEmpty()) {
         helpLabel_->clear();
@@ -249,7 +249,7 @@ bool InputPanel::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::Leave:
                 // Without a capture (after a click) the leave report hides the help.
-                if (captured_ != control && hintKey() == hoverHelp_.value(watched).key) 窗口(QString());
+                if (captured_ != control && hintKey() == hoverHelp_.value(watched).key) layOutForHelp(QString());
                 break;
             default:
                 break;
@@ -273,7 +273,7 @@ void InputPanel::hoverMoved(QWidget* control, const QPoint& position, Qt::MouseB
         showHelp(help.text, help.key);
     } else {
         if (captured_ == control) releaseCapture();
-        窗口(QString());
+        layOutForHelp(QString());
     }
 }
 

@@ -30,14 +30,14 @@ class SettingsPages;
 class InputPanel : public QWidget {
     Q_OBJECT
 public:
-    // Made hidden and loaded; the caller places it, picks the page with 选 and shows it.
+    // Made hidden and loaded; the caller places it, picks the page with selectPage and shows it.
     InputPanel(CalculatorWindow& calculator, Services& services);
     ~InputPanel() override;
 
-    // 选: shows page 0 to 4; other numbers are ignored.
-    void 选(int page);
-    // 窗口: lays the window out for the help text now in the help label.
-    void 窗口(const QString& key);
+    // selectPage: shows page 0 to 4; other numbers are ignored.
+    void selectPage(int page);
+    // layOutForHelp: lays the window out for the help text now in the help label.
+    void layOutForHelp(const QString& key);
 
     // Hands text to the calculator's character input one character at a
     // time. Refused while the calculator accepts no input (a line is being

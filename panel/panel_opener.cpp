@@ -35,7 +35,7 @@ void attachInputPanel(CalculatorWindow& calculator, Services& services) {
         // Beside the calculator, and wholly on a screen, so that its last
         // buttons can be reached at a large scale too.
         panel->move(frameCornerOnScreen(*panel, calculator.pos() + QPoint(offset, offset)));
-        panel->选(page);
+        panel->selectPage(page);
         panel->show();
         panel->raise();
         calculator.activateWindow();

@@ -139,7 +139,7 @@ bool SettingsPages::saveSettings() {
     // After a failed save the page keeps its changes for another try.
     if (!saved) return false;
     showSaveState();
-    if (Editor* editor = calculator_.editor()->editor()) editor->显示();
+    if (Editor* editor = calculator_.editor()->editor()) editor->redraw();
     emit calculator_.editor()->hintRequested();
     return true;
 }

@@ -58,7 +58,7 @@ void CalculatorWindow::buildControls() {
     area_->installEventFilter(this);
 
     editor_ = new EditorView(area_);
-    connect(editor_, &EditorView::hintRequested, this, [this] { 提示(); });
+    connect(editor_, &EditorView::hintRequested, this, [this] { refreshHint(); });
 
     verticalBar_ = new QScrollBar(Qt::Vertical, area_);
     verticalBar_->setObjectName(QStringLiteral("VScroll1"));
@@ -121,7 +121,7 @@ void CalculatorWindow::loadStep() {
     editor_->attach(state_, services_, paths_.soundFolder, *verticalBar_, *horizontalBar_);
     progress_ = std::make_unique<DialogProgress>(services_, *this);
     editor_->editor()->setProgress(*progress_);
-    editor_->editor()->计算最大垂直滚动条();
+    editor_->editor()->updateVerticalScrollRange();
 
     {
         const QSignalBlocker blockVertical(verticalBar_);
@@ -145,7 +145,7 @@ void CalculatorWindow::loadStep() {
 void CalculatorWindow::startTick() {
     activateWindow();  // where no window manager gives the new window the focus
     editor_->setFocus();
-    editor_->editor()->显示();
+    editor_->editor()->redraw();
     if (checkForUpdate(kUpdateCheckCode, this, true)) {
         closed_ = true;
         QCoreApplication::exit(0);
@@ -197,7 +197,7 @@ void CalculatorWindow::showInputPanel(int page) {
     if (inputPanelOpener_) inputPanelOpener_(page);
 }
 
-void CalculatorWindow::提示() {
+void CalculatorWindow::refreshHint() {
     hint_->setText(QString::fromStdU16String(hintText(state_)));
     hint_->setCursorPosition(0);  // a long list of names shows from its start
 }

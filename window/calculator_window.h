@@ -56,7 +56,7 @@ public:
 
     // Fills the hint line from the record: the caret's place and the
     // token before it, or the selection.
-    void 提示();
+    void refreshHint();
     // The progress window of long powers typed into the editor.
     DialogProgress& powerProgress() { return *progress_; }
 

@@ -194,14 +194,14 @@ void EditorView::focusOutEvent(QFocusEvent* event) {
 
 void EditorView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (editor_) editor_->显示();
+    if (editor_) editor_->redraw();
 }
 
 void EditorView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::FontChange) return;
     surface_.fontChanged();
-    if (editor_) editor_->显示();
+    if (editor_) editor_->redraw();
     updateInputMethod(Qt::ImFont);
 }
 
@@ -225,7 +225,7 @@ void EditorView::askForArguments(const std::u16string& parameterRequest, std::u1
     argumentText = slot.toStdU16String();
 }
 
-// Every step of the model ends here or in 提示: what it changed is told to
+// Every step of the model ends here or in refreshHint: what it changed is told to
 // assistive technology once the record holds the step's outcome.
 void EditorView::repaint() {
     placeCaretMark();
@@ -244,7 +244,7 @@ void EditorView::showCaretMark() {
     if (blink_ && hasFocus()) blink_->start(kBlinkMs);
 }
 
-void EditorView::提示() {
+void EditorView::refreshHint() {
     if (textEvents_) textEvents_->report();
     emit hintRequested();
 }

@@ -52,7 +52,7 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
-    // 提示: the hint line should describe the caret's place.
+    // refreshHint: the hint line should describe the caret's place.
     void hintRequested();
     // The right button went down: the edit menu should pop up there.
     void editMenuRequested(const QPoint& globalPosition);
@@ -80,7 +80,7 @@ private:
     void repaint() override;
     void focusEditor() override;
     void showCaretMark() override;
-    void 提示() override;
+    void refreshHint() override;
 
     void placeCaretMark();
     void paintText(QPainter& painter, const DrawOp& op, qreal ascent);

@@ -20,16 +20,16 @@ DialogProgress::DialogProgress(Services& services, QWidget& calculatorWindow)
 
 DialogProgress::~DialogProgress() = default;
 
-void DialogProgress::设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
+void DialogProgress::begin(std::u16string_view caption, int minimum, int maximum, bool allowStop) {
     if (!dialog_) {
         dialog_ = std::make_unique<ProgressDialog>(services_);
         dialog_->setKeyboardWindow(&calculatorWindow_);
     }
-    dialog_->设置(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
+    dialog_->begin(QString::fromStdU16String(std::u16string(caption)), minimum, maximum, allowStop);
     dialog_->showWithoutWaiting();
 }
 
-bool DialogProgress::过程(int step) { return dialog_ && dialog_->过程(step); }
+bool DialogProgress::step(int step) { return dialog_ && dialog_->step(step); }
 
 void DialogProgress::close() {
     if (dialog_) dialog_->closeDialog();

@@ -23,8 +23,8 @@ public:
     DialogProgress(const DialogProgress&) = delete;
     DialogProgress& operator=(const DialogProgress&) = delete;
 
-    void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) override;
-    bool 过程(int step) override;
+    void begin(std::u16string_view caption, int minimum, int maximum, bool allowStop) override;
+    bool step(int step) override;
     void close() override;
 
     // Ends a running power as a confirmed stop would; nothing when none runs.

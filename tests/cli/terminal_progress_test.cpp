@@ -25,13 +25,13 @@ int inChild(Body body) {
 TEST(TerminalProgress, CtrlCDuringALongPowerStopsIt) {
     int status = inChild([] {
         TerminalProgress progress(false);
-        progress.设置(u"计算乘方中........", 1, 100, true);
-        if (progress.过程(2)) _exit(3);
+        progress.begin(u"计算乘方中........", 1, 100, true);
+        if (progress.step(2)) _exit(3);
         std::raise(SIGINT);
-        if (!progress.过程(3)) _exit(4);
+        if (!progress.step(3)) _exit(4);
         // The stop is used up: the next run goes on.
-        progress.设置(u"计算乘方中........", 1, 100, true);
-        if (progress.过程(2)) _exit(5);
+        progress.begin(u"计算乘方中........", 1, 100, true);
+        if (progress.step(2)) _exit(5);
         progress.close();
     });
     ASSERT_TRUE(WIFEXITED(status));
@@ -41,7 +41,7 @@ TEST(TerminalProgress, CtrlCDuringALongPowerStopsIt) {
 TEST(TerminalProgress, CtrlCOutsideAPowerEndsTheProgram) {
     int status = inChild([] {
         TerminalProgress progress(false);
-        progress.设置(u"计算乘方中........", 1, 100, true);
+        progress.begin(u"计算乘方中........", 1, 100, true);
         progress.close();
         std::raise(SIGINT);
         _exit(6);

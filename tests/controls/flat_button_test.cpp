@@ -115,9 +115,9 @@ TEST_F(FlatButtonTest, EveryLookDrawsItsBorderSegmentsInTheirRoles) {
     for (const LookCase& c : cases) {
         SetUp();
         switch (c.look) {
-            case FlatButton::Look::Sunken: button->set模式(Mode::Toggle), button->set模值(Position::Down); break;
+            case FlatButton::Look::Sunken: button->setMode(Mode::Toggle), button->setModeValue(Position::Down); break;
             case FlatButton::Look::Hover: moveMouse({5, 5}); break;
-            case FlatButton::Look::HoverToggled: button->set模式(Mode::Toggle), button->set模值(Position::Down), moveMouse({5, 5}); break;
+            case FlatButton::Look::HoverToggled: button->setMode(Mode::Toggle), button->setModeValue(Position::Down), moveMouse({5, 5}); break;
             case FlatButton::Look::Disabled: button->setEnabled(false); break;
             case FlatButton::Look::Rest: break;
         }
@@ -130,7 +130,7 @@ TEST_F(FlatButtonTest, EveryLookDrawsItsBorderSegmentsInTheirRoles) {
 }
 
 TEST_F(FlatButtonTest, SunkenCaptionMovesOnePixelAndDisabledCaptionIsEmbossed) {
-    button->set标题(QStringLiteral("Ab"));
+    button->setCaption(QStringLiteral("Ab"));
     const QRect rest = boxOf(image(), kText);
     ASSERT_FALSE(rest.isEmpty());
     EXPECT_NEAR(rest.center().x(), 30, 2);
@@ -141,7 +141,7 @@ TEST_F(FlatButtonTest, SunkenCaptionMovesOnePixelAndDisabledCaptionIsEmbossed) {
     EXPECT_EQ(boxOf(image(), kText), rest.translated(1, 1));
 
     SetUp();
-    button->set标题(QStringLiteral("Ab"));
+    button->setCaption(QStringLiteral("Ab"));
     button->setEnabled(false);
     const QImage disabled = image();
     EXPECT_TRUE(boxOf(disabled, kText).isEmpty());
@@ -155,26 +155,26 @@ TEST_F(FlatButtonTest, PictureIsPlacedByLayoutKindAndGreyedWhenDisabled) {
     QPixmap picture(10, 8);
     const QColor paint(200, 90, 40);
     picture.fill(paint);
-    button->set标题(QStringLiteral("Ab"));
-    button->set图形(picture);
+    button->setCaption(QStringLiteral("Ab"));
+    button->setPicture(picture);
     const int captionWidth = button->fontMetrics().horizontalAdvance(QStringLiteral("Ab"));
 
-    button->set类型(Layout::CaptionOnly);
+    button->setPictureLayout(Layout::CaptionOnly);
     EXPECT_TRUE(boxOf(image(), paint).isEmpty());
 
-    button->set类型(Layout::PictureAbove);
+    button->setPictureLayout(Layout::PictureAbove);
     EXPECT_EQ(boxOf(image(), paint), QRect(25, 1, 10, 8));
     EXPECT_GT(button->captionPlace().y(), 8);
 
-    button->set类型(Layout::PictureLeft);
+    button->setPictureLayout(Layout::PictureLeft);
     const QRect left = boxOf(image(), paint);
     EXPECT_EQ(left.topLeft(), QPoint(std::lround((60 - (10 + captionWidth)) / 2.0), 8));
     EXPECT_EQ(button->captionPlace().x(), left.x() + 10);
 
-    button->set模式(Mode::Toggle), button->set模值(Position::Down);
+    button->setMode(Mode::Toggle), button->setModeValue(Position::Down);
     EXPECT_EQ(boxOf(image(), paint), left.translated(1, 1));
 
-    button->set模值(Position::Up);
+    button->setModeValue(Position::Up);
     button->setEnabled(false);
     const QImage disabled = image();
     EXPECT_TRUE(boxOf(disabled, paint).isEmpty());
@@ -183,47 +183,47 @@ TEST_F(FlatButtonTest, PictureIsPlacedByLayoutKindAndGreyedWhenDisabled) {
 
 TEST_F(FlatButtonTest, LeftClicksToggleAndClickOtherButtonsDoNothing) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
-    button->set模式(Mode::Toggle);
+    button->setMode(Mode::Toggle);
     click();
-    EXPECT_EQ(button->模值(), Position::Down);
+    EXPECT_EQ(button->modeValue(), Position::Down);
     EXPECT_EQ(button->look(), FlatButton::Look::Sunken);
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);  // pressing a button that is down raises it
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
-    EXPECT_EQ(button->模值(), Position::Up);
+    EXPECT_EQ(button->modeValue(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
     EXPECT_EQ(clicks.count(), 2);
 
     click(Qt::RightButton);
     click(Qt::MiddleButton);
-    EXPECT_EQ(button->模值(), Position::Up);
+    EXPECT_EQ(button->modeValue(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
     EXPECT_EQ(clicks.count(), 2);
 
     // A plain button flips its value too but keeps the raised resting look.
-    button->set模式(Mode::Push);
+    button->setMode(Mode::Push);
     click();
-    EXPECT_EQ(button->模值(), Position::Down);
+    EXPECT_EQ(button->modeValue(), Position::Down);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
 
     // Released outside: no click, no flip.
     mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(70, 10));
-    EXPECT_EQ(button->模值(), Position::Down);
+    EXPECT_EQ(button->modeValue(), Position::Down);
     EXPECT_EQ(clicks.count(), 3);
 }
 
 TEST_F(FlatButtonTest, DoubleClickGivesOneClickAndOneFlip) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
     QSignalSpy presses(button.get(), &FlatButton::mousePressed);
-    button->set模式(Mode::Toggle);
+    button->setMode(Mode::Toggle);
     click();
     mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
     EXPECT_EQ(presses.count(), 2);
     EXPECT_EQ(presses.last(), (QVariantList{0, 0, 0.0f, 0.0f}));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(button->模值(), Position::Down);
+    EXPECT_EQ(button->modeValue(), Position::Down);
     click();
     EXPECT_EQ(clicks.count(), 2);
 }
@@ -278,13 +278,13 @@ TEST_F(FlatButtonTest, LeaveTimerRestoresTheRestingLookOnceThePointerIsOutside) 
 TEST_F(FlatButtonTest, DisabledButtonRaisesNothingAndKeepsItsValue) {
     QSignalSpy clicks(button.get(), &FlatButton::clicked);
     QSignalSpy presses(button.get(), &FlatButton::mousePressed);
-    button->set模式(Mode::Toggle);
+    button->setMode(Mode::Toggle);
     button->setEnabled(false);
     click();
     moveMouse({5, 5});
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(presses.count(), 0);
-    EXPECT_EQ(button->模值(), Position::Up);
+    EXPECT_EQ(button->modeValue(), Position::Up);
     EXPECT_EQ(button->look(), FlatButton::Look::Disabled);
     button->setEnabled(true);
     EXPECT_EQ(button->look(), FlatButton::Look::Rest);
@@ -293,14 +293,14 @@ TEST_F(FlatButtonTest, DisabledButtonRaisesNothingAndKeepsItsValue) {
 TEST_F(FlatButtonTest, AccessKeyFlipsAndClicks) {
     QWidget window;
     auto* keyed = new FlatButton(QStringLiteral("保存(&S)"), &window, &services);
-    keyed->set模式(Mode::Toggle);
+    keyed->setMode(Mode::Toggle);
     QSignalSpy clicks(keyed, &FlatButton::clicked);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(keyed->模值(), Position::Down);
+    EXPECT_EQ(keyed->modeValue(), Position::Down);
     EXPECT_TRUE(keyed->isToggledDown());
     keyed->setEnabled(false);
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);

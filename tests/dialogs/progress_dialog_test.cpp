@@ -28,7 +28,7 @@ private:
     std::chrono::steady_clock::time_point now_{};  // the time the dialog reads
 
     void open(int minimum = 1, int maximum = 25) {
-        dialog_->设置(QStringLiteral("计算乘方中........"), minimum, maximum, true);
+        dialog_->begin(QStringLiteral("计算乘方中........"), minimum, maximum, true);
         dialog_->showWithoutWaiting();
     }
     QString label(int index) const { return dialog_->timeLabel(index)->text(); }
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(dialog_->windowModality(), Qt::ApplicationModal);
         QVERIFY(dialog_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!dialog_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QCOMPARE(dialog_->stopButton()->标题(), QStringLiteral("取消"));
+        QCOMPARE(dialog_->stopButton()->caption(), QStringLiteral("取消"));
         QCOMPARE(dialog_->stopButton()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(dialog_->stopButton()->geometry(), QRect(52, 84, 155, 21));
         QCOMPARE(dialog_->minimumLabel()->text(), QStringLiteral("1"));
@@ -79,7 +79,7 @@ private slots:
     // and is told what each number over the bar is.
     void theBarIsAProgressBarForAScreenReader() {
         open();
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog_->progressBar());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::ProgressBar);
@@ -94,18 +94,18 @@ private slots:
 
     void reportsRunEventsOnATimeBudget() {
         open();
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
         QCOMPARE(services_.processEventsCalls, 1);
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
         QCOMPARE(label(0), QStringLiteral("已完成 4%"));
         QCOMPARE(dialog_->progressBar()->width(), 10);  // 156 twips
         // Within the budget the labels wait for the next pump.
         advance(ProgressDialog::pumpInterval - std::chrono::milliseconds(1));
-        QVERIFY(!dialog_->过程(3));
+        QVERIFY(!dialog_->step(3));
         QCOMPARE(services_.processEventsCalls, 1);
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("2"));
         advance(std::chrono::milliseconds(1));
-        QVERIFY(!dialog_->过程(13));
+        QVERIFY(!dialog_->step(13));
         QCOMPARE(services_.processEventsCalls, 2);
         QCOMPARE(label(0), QStringLiteral("已完成 50%"));
         QCOMPARE(dialog_->progressBar()->width(), 125);
@@ -113,7 +113,7 @@ private slots:
 
     void clockShowsTimesWithoutRunningEvents() {
         open();
-        dialog_->过程(13);
+        dialog_->step(13);
         const int pumps = services_.processEventsCalls;
         clock_->fire();
         QCOMPARE(label(1), QStringLiteral("已用：0分2秒"));
@@ -124,19 +124,19 @@ private slots:
 
     void reachingTheEndCloses() {
         open();
-        QVERIFY(!dialog_->过程(25));
+        QVERIFY(!dialog_->step(25));
         QVERIFY(!dialog_->isVisible());
         QVERIFY(!dialog_->isOpen());
         QVERIFY(!clock_->active);
         dialog_->closeDialog();  // closing a closed window does nothing
-        QVERIFY(!dialog_->过程(3));
+        QVERIFY(!dialog_->step(3));
     }
 
     void stopQuestionBothAnswers() {
         open(1, 30000);
         services_.answer = MessageAnswer::Cancel;
         services_.onProcessEvents = [this] { clickStop(); };
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
         QCOMPARE(services_.messages.size(), std::size_t(1));
         const FakeServices::Message& asked = services_.messages.front();
         QCOMPARE(asked.text, QStringLiteral("本次操作还没有完成，你真的要强行终止本次操作吗？"));
@@ -145,9 +145,9 @@ private slots:
         QVERIFY(asked.buttons == MessageButtons::OkCancelDefaultCancel);
         waitPastPumpInterval();
         services_.answer = MessageAnswer::Ok;
-        QVERIFY(!dialog_->过程(3));  // the stop takes effect at the next report
+        QVERIFY(!dialog_->step(3));  // the stop takes effect at the next report
         QVERIFY(dialog_->isVisible());
-        QVERIFY(dialog_->过程(4));
+        QVERIFY(dialog_->step(4));
         QVERIFY(!dialog_->isVisible());
         QVERIFY(!clock_->active);
     }
@@ -163,9 +163,9 @@ private slots:
             QApplication::sendEvent(dialog_.get(), &close);
             QTest::mouseClick(dialog_->stopButton(), Qt::RightButton, {}, QPoint(5, 5));
         };
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
         waitPastPumpInterval();
-        QVERIFY(!dialog_->过程(3));
+        QVERIFY(!dialog_->step(3));
         QVERIFY(services_.messages.empty());
         QVERIFY(dialog_->isVisible());
     }
@@ -173,30 +173,30 @@ private slots:
     void everyOpeningStartsAfresh() {
         open(1, 30000);
         services_.onProcessEvents = [this] { clickStop(); };
-        dialog_->过程(2);
+        dialog_->step(2);
         clock_->fire();
-        QVERIFY(dialog_->过程(3));
+        QVERIFY(dialog_->step(3));
         services_.onProcessEvents = nullptr;
 
-        dialog_->设置(QStringLiteral("计算乘方中........"), 1, 21, true);
+        dialog_->begin(QStringLiteral("计算乘方中........"), 1, 21, true);
         QVERIFY(!clock_->active);  // until shown
         QCOMPARE(label(1), QStringLiteral("已用去 0分 0秒"));
         QCOMPARE(dialog_->valueLabel()->text(), QStringLiteral("1"));
         dialog_->showWithoutWaiting();
         QVERIFY(clock_->active);
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
         QCOMPARE(label(0), QStringLiteral("已完成 5%"));
     }
 
     void forcedStopEndsTheNextReport() {
         open(1, 30000);
-        dialog_->过程(2);
+        dialog_->step(2);
         dialog_->forceStop();
-        QVERIFY(dialog_->过程(3));
+        QVERIFY(dialog_->step(3));
         QVERIFY(!dialog_->isOpen());
         dialog_->forceStop();  // no run: nothing
         open(1, 30000);
-        QVERIFY(!dialog_->过程(2));
+        QVERIFY(!dialog_->step(2));
     }
 
     void theKeyboardGoesBackWhenARunEnds_data() {
@@ -226,7 +226,7 @@ private slots:
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, &dialog, [&](QWindow* focus) {
             if (focus == dialog.windowHandle() && !dialog.isVisible()) hiddenWindowActivated = true;
         });
-        dialog.设置(QStringLiteral("计算乘方中........"), 1, 25, true);
+        dialog.begin(QStringLiteral("计算乘方中........"), 1, 25, true);
         dialog.showWithoutWaiting();
 
         switch (activation) {
@@ -251,7 +251,7 @@ private slots:
                 break;
             }
         }
-        QVERIFY(!dialog.过程(25));
+        QVERIFY(!dialog.step(25));
         QVERIFY(!dialog.isVisible());
         if (activation == ActivationDuringRun::Stays) QTRY_VERIFY(hiddenWindowActivated);
         if (calculatorActive) {

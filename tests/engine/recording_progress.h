@@ -12,14 +12,14 @@ class RecordingProgress final : public PowerProgress {
 public:
     explicit RecordingProgress(int stopAt = 0) : stopAt_(stopAt) {}
 
-    void 设置(std::u16string_view caption, int minimum, int maximum, bool allowStop) override {
+    void begin(std::u16string_view caption, int minimum, int maximum, bool allowStop) override {
         ++setups;
         this->caption = caption;
         this->minimum = minimum;
         this->maximum = maximum;
         this->allowStop = allowStop;
     }
-    bool 过程(int step) override {
+    bool step(int step) override {
         steps.push_back(step);
         return step == stopAt_;
     }

@@ -164,7 +164,7 @@ TEST(ClearAllAndUndo, EveryLineIsReachableAgain) {
     CommandFixture f;
     f.fillLines(30);
     f.setLine(14, std::u16string(600, u'w'));  // lets the view scroll right
-    f.editor.计算最大垂直滚动条();
+    f.editor.updateVerticalScrollRange();
     f.vertical.setValue(12);
     f.horizontal.setValue(3);
     f.caretAt(2, 14);

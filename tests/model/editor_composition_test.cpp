@@ -63,7 +63,7 @@ TEST(Composition, IsDrawnAtTheCaretAndMovesTheRestOfTheLine) {
         f.setLine(1, c.line);
         f.caretAt(c.caretColumn, 1);
         f.editor.setComposition(c.composition);
-        f.editor.显示();
+        f.editor.redraw();
         EXPECT_EQ(runsOfLine(f.editor.picture(), 3), c.runs);
         EXPECT_EQ(f.editor.picture().caret.x, c.caretX);
         EXPECT_EQ(caretRect(f.record(), f.surface, c.composition), (PixelRect{c.caretX, 0, 1, 21}));

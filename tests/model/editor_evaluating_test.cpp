@@ -18,8 +18,8 @@ namespace {
 class TypingProgress : public PowerProgress {
 public:
     TypingProgress(Editor& editor, const CalculatorState& state) : editor_(editor), state_(state) {}
-    void 设置(std::u16string_view, int, int, bool) override {}
-    bool 过程(int) override {
+    void begin(std::u16string_view, int, int, bool) override {}
+    bool step(int) override {
         sawEvaluating = sawEvaluating && !state_.acceptsInput();
         answers.push_back(editor_.keyPress(u'9'));
         answers.push_back(editor_.keyPress(kEnterKey));
@@ -64,8 +64,8 @@ TEST(EditorEvaluating, KeysDuringAnEvaluationChangeNothing) {
 class ReportingProgress : public PowerProgress {
 public:
     explicit ReportingProgress(std::function<void()> during) : during_(std::move(during)) {}
-    void 设置(std::u16string_view, int, int, bool) override {}
-    bool 过程(int) override {
+    void begin(std::u16string_view, int, int, bool) override {}
+    bool step(int) override {
         during_();
         return false;
     }

@@ -70,7 +70,7 @@ public:
     void repaint() override { ++repaints; }
     void focusEditor() override {}
     void showCaretMark() override {}
-    void 提示() override { ++hints; }
+    void refreshHint() override { ++hints; }
 };
 
 // A live state as the window has it after loading: defaults that matter to

@@ -58,7 +58,7 @@ TEST(EditorLayout, ColoursSignsNamesAndResults) {
         EditorFixture f;
         f.setLine(1, c.line);
         f.caretAt(1, 2);
-        f.editor.显示();
+        f.editor.redraw();
         EXPECT_EQ(runsAt(f.editor.picture(), 3), c.runs) << std::string(c.line.begin(), c.line.end());
     }
 }
@@ -67,7 +67,7 @@ TEST(EditorLayout, PlacesRunsAndBackgroundsAtTheirPrefixWidths) {
     EditorFixture f;
     f.setLine(1, u"12=34");
     f.record().scrollColumn = 1;
-    f.editor.显示();
+    f.editor.redraw();
     const auto& ops = f.editor.picture().ops;
     const auto result = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == u"34"; });
     ASSERT_NE(result, ops.end());
@@ -82,7 +82,7 @@ TEST(EditorLayout, HighlightsASelectionOverThreeLines) {
     f.setLine(2, u"def");
     f.setLine(3, u"ghi");
     f.select(3, 1, 2, 3);
-    f.editor.显示();
+    f.editor.redraw();
     const auto& picture = f.editor.picture();
     EXPECT_EQ(runsAt(picture, 3), (std::vector<ColourRun>{{u"ab", black}, {u"c=1", white}}));
     EXPECT_EQ(runsAt(picture, 24), (std::vector<ColourRun>{{u"def", white}}));
@@ -93,7 +93,7 @@ TEST(EditorLayout, SelectionOnOneLineColoursOnlyTheTextBeforeIt) {
     EditorFixture f;
     f.setLine(1, u"1+2=3+4");
     f.select(3, 1, 4, 1);
-    f.editor.显示();
+    f.editor.redraw();
     EXPECT_EQ(runsAt(f.editor.picture(), 3),
               (std::vector<ColourRun>{{u"1", black}, {u"+", blue}, {u"2", white}, {u"=3+4", black}}));
 }
@@ -103,7 +103,7 @@ TEST(EditorLayout, DrawsTheBandTheVisibleLinesAndTheCaret) {
     for (int i = 1; i <= 30; ++i) f.setLine(i, u"1");
     f.setLine(2, std::u16string(100, u'1'));
     f.caretAt(4, 2);
-    f.editor.显示();
+    f.editor.redraw();
     const auto& picture = f.editor.picture();
     int texts = 0;
     const DrawOp* band = nullptr;
@@ -126,7 +126,7 @@ TEST(EditorLayout, LeavesOutTextFarOutsideTheArea) {
     EditorFixture f;
     f.setLine(1, std::u16string(30000, u'9'));
     f.record().scrollColumn = 30000;
-    f.editor.显示();
+    f.editor.redraw();
     const auto runs = runsAt(f.editor.picture(), 3);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_GE(runs[0].text.size(), 43u);
@@ -138,13 +138,13 @@ TEST(CaretIntoView, ScrollsVerticallyToTheCaret) {
     EditorFixture f;
     f.setLine(1000, u"last");
     f.caretAt(1, 1000);
-    f.editor.处理光标显示位置();
+    f.editor.bringCaretIntoView();
     EXPECT_EQ(f.record().topLine, 991);
-    f.editor.显示();
+    f.editor.redraw();
     EXPECT_FALSE(runsAt(f.editor.picture(), 9 * 21 + 3).empty());  // line 1000 is the last shown
 
     f.caretAt(1, 500);
-    f.editor.处理光标显示位置();
+    f.editor.bringCaretIntoView();
     EXPECT_EQ(f.record().topLine, 500);
     EXPECT_EQ(f.host.repaints, 1);  // scrolling by the program does not redraw
 }
@@ -164,8 +164,8 @@ TEST(CaretIntoView, KeepsTheCaretsWholeLineAboveTheBar) {
             EXPECT_EQ(m.visibleLines, std::max(1, m.textHeight / m.lineHeight)) << areaHeight;
             f.vertical.setValue(v.topLine);
             f.caretAt(1, v.caretLine);
-            f.editor.处理光标显示位置();
-            f.editor.显示();
+            f.editor.bringCaretIntoView();
+            f.editor.redraw();
             const int top = f.record().topLine;
             const std::string at = std::to_string(areaHeight) + " from " + std::to_string(v.topLine) +
                                    " to " + std::to_string(v.caretLine);
@@ -194,16 +194,16 @@ TEST(CaretIntoView, TypingAtTheRightEdgeScrollsInFivePixelSteps) {
 
 TEST(VerticalRange, FollowsTheLastLineWithText) {
     EditorFixture f;
-    f.editor.计算最大垂直滚动条();
+    f.editor.updateVerticalScrollRange();
     EXPECT_EQ(f.vertical.maximum(), 998);
     f.setLine(30, u"x");
-    f.editor.计算最大垂直滚动条();
+    f.editor.updateVerticalScrollRange();
     EXPECT_EQ(f.vertical.maximum(), 21);
     f.setLine(30, u"");
     f.setLine(3, u"x");
     f.vertical.setValue(20);
     EXPECT_EQ(f.record().topLine, 20);
-    f.editor.计算最大垂直滚动条();
+    f.editor.updateVerticalScrollRange();
     EXPECT_EQ(f.vertical.maximum(), 1);
     EXPECT_EQ(f.record().topLine, 1);
 }
@@ -231,8 +231,8 @@ TEST(EditorLayout, SurvivesViewFieldsFromADamagedFile) {
     f.record().scrollColumn = INT32_MAX;
     f.record().topLine = INT32_MAX;
     f.caretAt(INT32_MAX, 1000);
-    f.editor.显示();
-    f.editor.处理光标显示位置();
+    f.editor.redraw();
+    f.editor.bringCaretIntoView();
     f.type(u"2");
     EXPECT_EQ(f.line(1000), u"2");
     EXPECT_EQ(f.record().caretColumn, 2);

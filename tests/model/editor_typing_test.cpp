@@ -83,7 +83,7 @@ TEST(EditorTyping, DeletingTheSelectionPullsLaterLinesUp) {
     EditorFixture f;
     for (int i = 1; i <= 1000; ++i) f.setLine(i, u"L" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
     f.select(2, 2, 1, 5);
-    f.editor.清除选取();
+    f.editor.clearSelection();
     EXPECT_EQ(f.line(2), u"LL5");
     EXPECT_EQ(f.line(3), u"L6");
     EXPECT_EQ(f.line(996), u"L9");
@@ -98,7 +98,7 @@ TEST(EditorTyping, DeletingASelectionBeyondTheLinesOnlyClearsIt) {
     EditorFixture f;
     f.setLine(1, u"abc");
     f.select(1, 1200, 1, 1300);
-    f.editor.清除选取();
+    f.editor.clearSelection();
     EXPECT_EQ(f.line(1), u"abc");
     EXPECT_EQ(f.record().selStartLine, 0);
 }

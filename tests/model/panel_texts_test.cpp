@@ -1,4 +1,4 @@
-// The input panel's fixed texts and places, and the help layout of 窗口.
+// The input panel's fixed texts and places, and the help layout of layOutForHelp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +107,7 @@ TEST(PanelHelp, WindowFollowsTheHelpKey) {
         {u"", 0, 400, 3240},
     };
     for (const auto& step : steps) {
-        EXPECT_EQ(help.窗口(step.key, step.label, step.frame), step.height)
+        EXPECT_EQ(help.layOutForHelp(step.key, step.label, step.frame), step.height)
             << std::string(step.key.begin(), step.key.end());
         EXPECT_EQ(help.hintKey(), step.key);
     }

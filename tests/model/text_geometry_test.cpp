@@ -81,7 +81,7 @@ TEST(AreaGeometry, PictureDrawsTheCaretMarkAtTheCaretRect) {
     EditorFixture f;
     f.setLine(4, u"1+1=2");
     f.caretAt(3, 4);
-    f.editor.显示();
+    f.editor.redraw();
     const PixelRect caret = caretRect(f.record(), f.surface);
     EXPECT_EQ(f.editor.picture().caret.x, caret.left);
     EXPECT_EQ(f.editor.picture().caret.top, caret.top);

@@ -107,13 +107,13 @@ private slots:
         // Left to right: pages 0, 1, 4, 2, 3.
         QVERIFY(panel->pageButton(1)->x() < panel->pageButton(4)->x());
         QVERIFY(panel->pageButton(4)->x() < panel->pageButton(2)->x());
-        QCOMPARE(panel->pageButton(4)->标题(), QStringLiteral("函数"));
+        QCOMPARE(panel->pageButton(4)->caption(), QStringLiteral("函数"));
 
         const auto expectPage = [&](int page) {
             QCOMPARE(panel->currentPage(), page);
             for (int n = 0; n < 5; ++n) {
                 QCOMPARE(panel->page(n)->isVisible(), n == page);
-                QCOMPARE(panel->pageButton(n)->模值(),
+                QCOMPARE(panel->pageButton(n)->modeValue(),
                          n == page ? FlatButton::Position::Down : FlatButton::Position::Up);
             }
         };
@@ -128,7 +128,7 @@ private slots:
         window_->showInputPanel(1);
         window_->showInputPanel(3);
         expectPage(3);
-        panel->选(7);  // no such page
+        panel->selectPage(7);  // no such page
         expectPage(3);
         QTRY_VERIFY(window_->editor()->hasFocus());
     }

@@ -21,8 +21,10 @@ typed '1.5'
 xdotool key Return
 typed '2'
 xdotool key Return
-typed '合计'
-xdotool key Return
+# Chinese through the clipboard: xdotool types a character without a key of
+# its own by remapping a spare key, and under load a character can get lost.
+printf '合计' | xclip -selection clipboard -i
+xdotool key --delay 50 ctrl+v Return
 
 total_written() { copied | grep -qx "$total_line"; }
 wait_for 20 total_written || true

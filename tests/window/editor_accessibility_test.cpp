@@ -89,7 +89,7 @@ private:
         record().lines[999] = u"end";
         record().caretLine = 2;
         record().caretColumn = 3;
-        view()->editor()->显示();
+        view()->editor()->redraw();
     }
 
 private slots:

@@ -53,7 +53,7 @@ private slots:
         QFETCH(int, column);
         record().lines[0] = line.toStdU16String();
         record().caretColumn = column;
-        view()->editor()->显示();
+        view()->editor()->redraw();
         const int caretBefore = caretMark().x();
 
         compose(QStringLiteral("san"), 3);
@@ -130,11 +130,11 @@ private slots:
         }
         record().caretLine = line;
         record().caretColumn = column;
-        view()->editor()->计算最大垂直滚动条();
-        view()->editor()->显示();
+        view()->editor()->updateVerticalScrollRange();
+        view()->editor()->redraw();
         window_->verticalBar()->setValue(topLine);
         window_->horizontalBar()->setValue(scrollColumn);
-        view()->editor()->显示();
+        view()->editor()->redraw();
         QCOMPARE(record().topLine, topLine);
         QCOMPARE(record().scrollColumn, scrollColumn);
 
@@ -224,7 +224,7 @@ private slots:
     void aCommitReplacesTheCharactersItNames() {
         record().lines[0] = u"12345";
         record().caretColumn = 3;
-        view()->editor()->显示();
+        view()->editor()->redraw();
         QSignalSpy hints(view(), &EditorView::hintRequested);
         QInputMethodEvent replace;
         replace.setCommitString(QStringLiteral("三"), -1, 1);

@@ -162,7 +162,7 @@ private slots:
         record().lines[1] = u"\x1b\x01" u"9";
         record().lines[2] = u"\t\t\t\t";
         record().lines[3] = u"\t\t\t\t=\t5";
-        view()->editor()->显示();
+        view()->editor()->redraw();
         view()->caretMark()->hide();
         const QImage image = view()->grab().toImage();
         const int d = view()->editor()->metrics().lineHeight;

@@ -142,7 +142,7 @@ private slots:
         setLine(1, QStringLiteral("12345"));
         setLine(2, QStringLiteral("abcdefghij"));
         setLine(3, QStringLiteral("xyz"));
-        view()->editor()->显示();
+        view()->editor()->redraw();
 
         QTest::mouseClick(view(), Qt::LeftButton, {}, pointOn(2, 4));
         QCOMPARE(record().caretColumn, 4);
@@ -162,7 +162,7 @@ private slots:
 
     void doubleClickSelectsTheLineWithoutASecondPress() {
         setLine(2, QStringLiteral("abcdefghij"));
-        view()->editor()->显示();
+        view()->editor()->redraw();
         QTest::mouseClick(view(), Qt::LeftButton, {}, pointOn(2, 4));
         // Qt gives the widget the double click in place of the second press;
         // it lands a little to the right, where a press would move the caret.
@@ -174,7 +174,7 @@ private slots:
 
     void wheelScrollsOneLinePerNotchOverTheWholeWindow() {
         for (int n = 1; n <= 60; ++n) setLine(n, QString::number(n));
-        view()->editor()->计算最大垂直滚动条();
+        view()->editor()->updateVerticalScrollRange();
         QScrollBar* bar = window_->verticalBar();
         turnWheel(view(), QPoint(0, -120));
         QCOMPARE(record().topLine, 2);
