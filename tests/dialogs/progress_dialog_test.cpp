@@ -16,6 +16,16 @@
 namespace lz {
 
 // Where the activation goes while a run reports, as far as the program sees it.
+// The platform's report that no window of the program is active any more:
+// another program took the activation.
+static void reportNoActiveWindow() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(nullptr, Qt::ActiveWindowFocusReason);
+#else
+    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+#endif
+}
+
 enum class ActivationDuringRun { Stays, ToTheProgressWindow, ToAnotherProgram, WithAClosedQuestion };
 
 class ProgressDialogTest : public QObject {
@@ -237,7 +247,7 @@ private slots:
                 break;
             case ActivationDuringRun::ToAnotherProgram:
                 // The platform reports that no window of the program is active.
-                QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+                reportNoActiveWindow();
                 QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
                 break;
             case ActivationDuringRun::WithAClosedQuestion: {
@@ -246,7 +256,7 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(&question));
                 question.hide();
                 // Until the window manager activates a window again, none is.
-                QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+                reportNoActiveWindow();
                 QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
                 break;
             }
