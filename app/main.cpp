@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <optional>
+
 #include "controls/chinese_fonts.h"
 #include "controls/desktop_integration.h"
 #include "controls/display_platform.h"
@@ -11,22 +14,63 @@
 #include "controls/lazy_icon_style.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
+#include "controls/single_instance.h"
 #include "controls/termination_signals.h"
+#include "model/state_file_messages.h"
 #include "panel/panel_opener.h"
 #include "window/accessibility.h"
 #include "window/calculator_window.h"
 #include "window/power_progress_qt.h"
+#include "window/program_info.h"
+
+namespace {
+
+// How long a later start waits for the running calculator to answer.
+constexpr int kAnswerWaitMs = 3000;
+
+// A later start on the state file of a running calculator: that one shows
+// itself instead. The return value is the status to end with, or none to run.
+std::optional<int> leaveToRunningCalculator(lz::SingleInstance& instance, const lz::ActivationTokens& activation,
+                                            QApplication& app, const lz::ProgramPaths& paths) {
+    const std::u16string stateFile = paths.stateFile().toStdU16String();
+    switch (instance.start(activation, kAnswerWaitMs)) {
+        case lz::InstanceStart::Alone: return std::nullopt;
+        case lz::InstanceStart::BroughtForward: return 0;
+        case lz::InstanceStart::NotAnswered: {
+            lz::integrateWithDesktop(app, paths.translationFolder);
+            lz::QtServices services;
+            services.message(nullptr, QString::fromStdU16String(lz::calculatorNotAnsweringMessage(stateFile)),
+                             lz::programName(), lz::MessageButtons::Ok, lz::MessageIcon::Information);
+            return 1;
+        }
+        case lz::InstanceStart::Unguarded: {
+            const QString note = QString::fromStdU16String(
+                lz::stateFileNotLockedMessage(stateFile, instance.lockProblem().toStdU16String()));
+            std::fprintf(stderr, "lzcalc: %s\n", note.toLocal8Bit().constData());
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before the application object is made, which clears it.
+    const lz::ActivationTokens activation = lz::readActivationTokens();
     // Both are read while the application object is made.
     lz::chooseDisplayPlatform();
     lz::useChineseLocale();
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lzcalc"));
+    const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
+    // Before anything reads the state file; a later start ends here without
+    // reading the fonts.
+    lz::SingleInstance instance(paths.stateFile());
+    if (const std::optional<int> status = leaveToRunningCalculator(instance, activation, app, paths)) return *status;
     lz::registerChineseFontSubstitutes();
     // Declared after the application object, so that the reader ends first.
     const lz::FontWarmUp fontWarmUp;
-    QApplication::setApplicationName(QStringLiteral("lzcalc"));
-    const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     lz::integrateWithDesktop(app, paths.translationFolder);
     lz::installAccessibility();
     lz::deferMenuBarOverflowIcon();
@@ -59,6 +103,13 @@ int main(int argc, char* argv[]) {
                      });
 
     calculator.show();
-    lz::afterFirstPaint(calculator, [] { lz::setProgramIcon(); });
+    lz::afterFirstPaint(calculator, [&] {
+        lz::setProgramIcon();
+        instance.listen([&calculator, &fontWarmUp](const lz::ActivationTokens& tokens) {
+            if (calculator.closing()) return false;  // its lines are saved: the later start waits for the lock
+            lz::bringForward(calculator, tokens, fontWarmUp.finished());
+            return true;
+        });
+    });
     return app.exec();
 }

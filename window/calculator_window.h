@@ -47,6 +47,8 @@ public:
 
     // The close step, run once: saveWindowState.
     void runCloseStep(bool interactive);
+    // Whether the close step has begun: the window is not to be shown again.
+    bool closing() const { return closed_; }
 
     void showAbout();
 
