@@ -15,18 +15,22 @@ namespace {
 // How long the window manager may take before the window counts as refused.
 constexpr int kActivationWaitMs = 500;
 
+// The time at the end of a startup id ("…_TIME<number>"), when the X server
+// has reached it: a time still to come would stay Qt's time, and the server
+// ignores requests such as taking the clipboard at a time it has not reached.
+quint32 launchTime(const QByteArray& startupId) {
+    const qsizetype at = startupId.lastIndexOf("_TIME");
+    if (at < 0) return 0;
+    const quint32 time = startupId.mid(at + 5).toUInt();
+    if (time == 0) return 0;
+    const quint32 now = QX11Info::getTimestamp();
+    return static_cast<qint32>(now - time) >= 0 ? time : 0;  // X times wrap around
+}
+
 }  // namespace
 
 ActivationTokens readActivationTokens() {
     return {qgetenv("DESKTOP_STARTUP_ID"), qgetenv("XDG_ACTIVATION_TOKEN")};
-}
-
-unsigned long startupTime(const QByteArray& startupId) {
-    const qsizetype at = startupId.lastIndexOf("_TIME");
-    if (at < 0) return 0;
-    bool ok = false;
-    const unsigned long time = startupId.mid(at + 5).toULong(&ok);
-    return ok ? time : 0;
 }
 
 void bringForward(QWidget& window, const ActivationTokens& tokens, bool environmentFixed) {
@@ -35,11 +39,13 @@ void bringForward(QWidget& window, const ActivationTokens& tokens, bool environm
     window.raise();
     if (QX11Info::isPlatformX11()) {
         // The launch's time makes the request as recent as the user's click, so
-        // that focus stealing prevention lets it through.
-        if (const unsigned long time = startupTime(tokens.startupId)) QX11Info::setAppTime(time);
+        // that focus stealing prevention lets it through. Qt keeps the latest
+        // time it has seen, so an older one changes nothing.
+        if (const quint32 time = launchTime(tokens.startupId)) QX11Info::setAppTime(time);
     } else if (isWaylandPlatform(QGuiApplication::platformName()) && environmentFixed &&
                !tokens.activationToken.isEmpty()) {
-        qputenv("XDG_ACTIVATION_TOKEN", tokens.activationToken);  // Qt takes it from there and clears it
+        // Newer Qt takes the token from there when it activates the window.
+        qputenv("XDG_ACTIVATION_TOKEN", tokens.activationToken);
     }
     // During a long power the progress window is the one that takes keys.
     QWidget* modal = QApplication::activeModalWidget();

@@ -16,9 +16,6 @@ struct ActivationTokens {
 // Read before the application object is made: Qt clears them while it is made.
 ActivationTokens readActivationTokens();
 
-// The X server time at the end of a startup id ("…_TIME<number>"), 0 when there is none.
-unsigned long startupTime(const QByteArray& startupId);
-
 // Shows window (also when minimised), raises it and asks for the keyboard
 // with the token; a window the desktop does not activate asks for attention.
 // With environmentFixed false the Wayland token is left out: handing it to Qt

@@ -2,8 +2,9 @@
 # One calculator per state file, under openbox. A second start while the
 # calculator is minimised, or while another program's window is active, ends
 # with status 0 and brings the first window forward with the keyboard; both
-# lines reach the state file. After kill -9 the next start runs and reads the
-# file. Copies in two program folders run side by side.
+# lines reach the state file. A calculator that does not answer is reported.
+# After kill -9 the next start runs and reads the file. Copies in two program
+# folders run side by side.
 # Usage: single_instance_e2e.sh path/to/lzcalc
 set -euo pipefail
 program=$1
@@ -24,10 +25,11 @@ iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 shown_and_active() { ! iconic "$1" && _e2e_active "$1"; }
 calculators() { xdotool search --onlyvisible --name '计算器' 2>/dev/null | wc -l; }
 
-# Starts the copy again as a launcher would and prints its status.
+# Starts the copy again, in the environment given as env(1) takes it, and
+# prints its status.
 start_again() {
   local status=0 started=$EPOCHREALTIME
-  timeout 20 "$copy" >>"$E2E_WORK/second.log" 2>&1 || status=$?
+  timeout 20 env "$@" "$copy" >>"$E2E_WORK/second.log" 2>&1 || status=$?
   echo "second start ended after $(python3 -c "print(round($EPOCHREALTIME - $started, 2))") s" >&2
   echo "$status"
 }
@@ -46,16 +48,33 @@ e2e_check "minimised: no second window" 1 "$(calculators)"
 typed '2+2'
 xdotool key Return
 
-# 2. Behind another program's window, then started again.
+# 2. Behind another program's window, then started again. The launcher's
+# startup id names a time the X server has not reached: the calculator must not
+# take it as its own, or the server would refuse it the clipboard from then on.
 e2e_background xmessage -name other '另一个程序'
 other=$(e2e_window '^other$')
 e2e_activate "$other"
-e2e_check "behind another window: the second start ends normally" 0 "$(start_again)"
+printf 'another program' | xclip -selection clipboard
+e2e_check "behind another window: the second start ends normally" 0 \
+  "$(start_again DESKTOP_STARTUP_ID=launcher-1_TIME2000000000)"
 if wait_for 10 shown_and_active "$CALCULATOR"; then e2e_check "behind another window: the first window is active" yes yes
 else e2e_check "behind another window: the first window is active" yes no; fi
 typed '3+3'
 xdotool key Return
-wait_for 10 output_is 3 eval 'copied | grep -c "="' || true
+e2e_expect "the clipboard still takes the lines" 3 20 eval 'copied | grep -c "="'
+
+# 3. A calculator that cannot answer (stopped): the later start says so after
+# a while, in a message box, and ends.
+kill -STOP "$E2E_PID"
+"$copy" >>"$E2E_WORK/second.log" 2>&1 &
+second=$!
+box=$(e2e_window '^岚舟计算器$' 30)
+e2e_activate "$box"
+xdotool key Return
+status=0
+wait "$second" || status=$?
+e2e_check "not answered: the later start ends after its message" 1 "$status"
+kill -CONT "$E2E_PID"
 
 status=0
 e2e_end_program TERM || status=$?
@@ -64,7 +83,7 @@ e2e_check "line typed before the second starts" '1＋1=2' "$(line 1)"
 e2e_check "line typed after the first" '2＋2=4' "$(line 2)"
 e2e_check "line typed after the second" '3＋3=6' "$(line 3)"
 
-# 3. Killed: the lock and the socket it leaves do not stop the next start.
+# 4. Killed: the lock and the socket it leaves do not stop the next start.
 e2e_start_program "$program"
 CALCULATOR=$(e2e_window '计算器')
 e2e_end_program KILL || true
@@ -77,7 +96,7 @@ e2e_activate "$CALCULATOR"
 e2e_expect "after kill -9 the next start reads the state file" 3 20 eval 'copied | grep -c "="'
 e2e_end_program TERM || true
 
-# 4. Two program folders, two state files: both run.
+# 5. Two program folders, two state files: both run.
 mkdir "$E2E_WORK/a" "$E2E_WORK/b"
 for folder in a b; do
   cp "$program" "$E2E_WORK/$folder/"
