@@ -2,9 +2,9 @@
 # One calculator per state file, under openbox. A second start while the
 # calculator is minimised, or while another program's window is active, ends
 # with status 0 and brings the first window forward with the keyboard; both
-# lines reach the state file. A calculator that does not answer is reported.
-# After kill -9 the next start runs and reads the file. Copies in two program
-# folders run side by side.
+# lines reach the state file. A calculator that does not answer is reported;
+# one inside a long power answers. After kill -9 the next start runs and reads
+# the file. Copies in two program folders run side by side.
 # Usage: single_instance_e2e.sh path/to/lzcalc
 set -euo pipefail
 program=$1
@@ -83,9 +83,18 @@ e2e_check "line typed before the second starts" '1＋1=2' "$(line 1)"
 e2e_check "line typed after the first" '2＋2=4' "$(line 2)"
 e2e_check "line typed after the second" '3＋3=6' "$(line 3)"
 
-# 4. Killed: the lock and the socket it leaves do not stop the next start.
+# 4. A long power runs (a malformed base, digit by digit for seconds): its
+# progress window keeps the calculator answering. Killed then, the lock and
+# socket it leaves do not stop the next start, which reads the state file.
 e2e_start_program "$program"
 CALCULATOR=$(e2e_window '计算器')
+e2e_activate "$CALCULATOR"
+e2e_expect "the lines are read back" 3 20 eval 'copied | grep -c "="'
+xdotool key End
+typed '9..^32767'
+xdotool key Return
+e2e_window '^计算乘方中' 30 >/dev/null
+e2e_check "during a long power: the second start ends normally" 0 "$(start_again)"
 e2e_end_program KILL || true
 wait_for 10 output_is 0 calculators || true
 "$copy" >>"$E2E_WORK/program.log" 2>&1 &
