@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <future>
 #include <optional>
 
 #include "controls/chinese_fonts.h"
@@ -30,10 +31,10 @@ constexpr int kAnswerWaitMs = 3000;
 
 // A later start on the state file of a running calculator: that one shows
 // itself instead. The return value is the status to end with, or none to run.
-std::optional<int> leaveToRunningCalculator(lz::SingleInstance& instance, const lz::ActivationTokens& activation,
+std::optional<int> leaveToRunningCalculator(const lz::SingleInstance& instance, lz::InstanceStart start,
                                             QApplication& app, const lz::ProgramPaths& paths) {
     const std::u16string stateFile = paths.stateFile().toStdU16String();
-    switch (instance.start(activation, kAnswerWaitMs)) {
+    switch (start) {
         case lz::InstanceStart::Alone: return std::nullopt;
         case lz::InstanceStart::BroughtForward: return 0;
         case lz::InstanceStart::NotAnswered: {
@@ -56,21 +57,28 @@ std::optional<int> leaveToRunningCalculator(lz::SingleInstance& instance, const 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Read before the application object is made, which clears it.
+    // Read before the application object is made, which clears them.
     const lz::ActivationTokens activation = lz::readActivationTokens();
     // Both are read while the application object is made.
     lz::chooseDisplayPlatform();
     lz::useChineseLocale();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lzcalc"));
-    const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
-    // Before anything reads the state file; a later start ends here without
-    // reading the fonts.
-    lz::SingleInstance instance(paths.stateFile());
-    if (const std::optional<int> status = leaveToRunningCalculator(instance, activation, app, paths)) return *status;
     lz::registerChineseFontSubstitutes();
     // Declared after the application object, so that the reader ends first.
     const lz::FontWarmUp fontWarmUp;
+    QApplication::setApplicationName(QStringLiteral("lzcalc"));
+    const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
+    // The lock file is written and flushed to disk on a thread of its own
+    // while the window's controls are built; the window waits for it before
+    // it reads the state file.
+    lz::SingleInstance instance(paths.stateFile());
+    std::future<lz::InstanceStart> instanceStart =
+        std::async(std::launch::async, [&instance, &activation] { return instance.start(activation, kAnswerWaitMs); });
+    std::optional<int> endStatus;
+    const auto mayLoad = [&] {
+        endStatus = leaveToRunningCalculator(instance, instanceStart.get(), app, paths);
+        return !endStatus;
+    };
     lz::integrateWithDesktop(app, paths.translationFolder);
     lz::installAccessibility();
     lz::deferMenuBarOverflowIcon();
@@ -91,7 +99,8 @@ int main(int argc, char* argv[]) {
     });
 
     lz::QtServices services;
-    lz::CalculatorWindow calculator(services, paths);
+    lz::CalculatorWindow calculator(services, paths, nullptr, mayLoad);
+    if (!calculator.loaded()) return endStatus.value_or(0);
     if (terminated) return 0;
     window = &calculator;
     lz::attachInputPanel(calculator, services);

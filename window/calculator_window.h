@@ -25,7 +25,11 @@ class EditorView;
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent = nullptr);
+    // mayLoad, when given, runs after the controls are built and before the
+    // state file is read; false leaves the window unloaded (loaded() false),
+    // never to be shown or saved.
+    CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent = nullptr,
+                     const std::function<bool()>& mayLoad = {});
     ~CalculatorWindow() override;
 
     CalculatorState& state() { return state_; }
@@ -49,6 +53,7 @@ public:
     void runCloseStep(bool interactive);
     // Whether the close step has begun: the window is not to be shown again.
     bool closing() const { return closed_; }
+    bool loaded() const { return progress_ != nullptr; }
 
     void showAbout();
 
