@@ -96,5 +96,17 @@ TEST_F(SingleInstanceTest, LockHolderReplacesALeftoverSocketWithAUserOnlyOne) {
     EXPECT_EQ(laterStart({}, 3000), InstanceStart::BroughtForward);
 }
 
+// Where no lock file can be made the calculator runs as it did before locks,
+// without asking anyone. Root writes anywhere: ctest runs this case as an
+// ordinary user.
+TEST_F(SingleInstanceTest, FolderWithoutWriteAccessRunsUnguarded) {
+    ASSERT_TRUE(QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool writable = QFileInfo(state.path()).isWritable();
+    const InstanceStart start = instance()->start({}, 3000);
+    QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (writable) GTEST_SKIP() << "root writes anywhere";
+    EXPECT_EQ(start, InstanceStart::Unguarded);
+}
+
 }  // namespace
 }  // namespace lz
