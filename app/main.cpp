@@ -4,7 +4,6 @@
 #include <QSessionManager>
 
 #include <cstdio>
-#include <future>
 #include <optional>
 
 #include "controls/chinese_fonts.h"
@@ -68,15 +67,18 @@ int main(int argc, char* argv[]) {
     const lz::FontWarmUp fontWarmUp;
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
-    // The lock file is written and flushed to disk on a thread of its own
-    // while the window's controls are built; the window waits for it before
-    // it reads the state file.
+    // One calculator per state file. Making the lock file waits for the disk,
+    // so it is made on a thread of its own. Where a lock file is there already,
+    // the window waits for the outcome before it reads the state file; where
+    // none is, the window loads meanwhile and gives way after its first paint
+    // in the rare case that another start took the lock in between.
     lz::SingleInstance instance(paths.stateFile());
-    std::future<lz::InstanceStart> instanceStart =
-        std::async(std::launch::async, [&instance, &activation] { return instance.start(activation, kAnswerWaitMs); });
+    const bool anotherMayRun = instance.lockFileExists();
+    instance.startInBackground(activation, kAnswerWaitMs);
     std::optional<int> endStatus;
     const auto mayLoad = [&] {
-        endStatus = leaveToRunningCalculator(instance, instanceStart.get(), app, paths);
+        if (!anotherMayRun) return true;
+        endStatus = leaveToRunningCalculator(instance, instance.outcome(), app, paths);
         return !endStatus;
     };
     lz::integrateWithDesktop(app, paths.translationFolder);
@@ -112,13 +114,22 @@ int main(int argc, char* argv[]) {
                      });
 
     calculator.show();
-    lz::afterFirstPaint(calculator, [&] {
-        lz::setProgramIcon();
+    const auto answerLaterStarts = [&] {
+        if (!anotherMayRun) endStatus = leaveToRunningCalculator(instance, instance.outcome(), app, paths);
+        if (endStatus) {
+            calculator.closeWithoutSaving();
+            return QCoreApplication::exit(*endStatus);
+        }
         instance.listen([&calculator, &fontWarmUp](const lz::ActivationTokens& tokens) {
             if (calculator.closing()) return false;  // its lines are saved: the later start waits for the lock
             lz::bringForward(calculator, tokens, fontWarmUp.finished());
             return true;
         });
+    };
+    lz::afterFirstPaint(calculator, [&] {
+        lz::setProgramIcon();
+        if (anotherMayRun || instance.outcomeKnown()) return answerLaterStarts();
+        QObject::connect(&instance, &lz::SingleInstance::finished, &calculator, answerLaterStarts);
     });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "controls/single_instance.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -49,7 +50,26 @@ SingleInstance::SingleInstance(const QString& stateFile, const QString& runtimeF
 }
 
 SingleInstance::~SingleInstance() {
+    if (starter_) starter_->wait();
     delete server_;  // closes the socket before the lock goes
+}
+
+void SingleInstance::startInBackground(const ActivationTokens& tokens, int answerWaitMs) {
+    starter_.reset(QThread::create([this, tokens, answerWaitMs] { outcome_ = start(tokens, answerWaitMs); }));
+    connect(starter_.get(), &QThread::finished, this, &SingleInstance::finished);
+    starter_->start();
+}
+
+InstanceStart SingleInstance::outcome() {
+    if (starter_) starter_->wait();
+    return outcome_;
+}
+
+bool SingleInstance::outcomeKnown() const { return starter_ && starter_->isFinished(); }
+
+bool SingleInstance::lockFileExists() const {
+    const QFileInfo lockFile(names_.lockFile);
+    return lockFile.exists() || lockFile.isSymLink();
 }
 
 bool SingleInstance::tryLock() {

@@ -16,6 +16,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QThread;
 
 namespace lz {
 
@@ -41,12 +42,25 @@ public:
     // waits at most answerWaitMs for its answer, taking the lock after all
     // should that calculator end meanwhile.
     InstanceStart start(const ActivationTokens& tokens, int answerWaitMs);
+
+    // The same on a thread of its own: making the lock file waits for the
+    // disk to flush it. finished() then comes from the event loop.
+    void startInBackground(const ActivationTokens& tokens, int answerWaitMs);
+    // The background start's outcome, once it has ended (waits for it).
+    InstanceStart outcome();
+    bool outcomeKnown() const;
+    // Whether a lock file is there now: a calculator may be running, so the
+    // outcome is worth waiting for before the state file is read.
+    bool lockFileExists() const;
     // Why the lock could not be made, after Unguarded.
     QString lockProblem() const { return lockProblem_; }
 
     // Answers later starts from the event loop. False, with a note on standard
     // error, when the server cannot listen.
     bool listen(ShowRequest bringForward);
+
+signals:
+    void finished();
 
 private:
     bool tryLock();
@@ -58,6 +72,8 @@ private:
     QString lockProblem_;
     QLocalServer* server_ = nullptr;
     ShowRequest bringForward_;
+    std::unique_ptr<QThread> starter_;
+    InstanceStart outcome_ = InstanceStart::Alone;
 };
 
 // A show request and its parts: one line, the two tokens apart by a tab.

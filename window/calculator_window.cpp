@@ -196,6 +196,11 @@ void CalculatorWindow::runCloseStep(bool interactive) {
     saveWindowState(interactive);
 }
 
+void CalculatorWindow::closeWithoutSaving() {
+    closed_ = true;
+    hide();
+}
+
 void CalculatorWindow::showInputPanel(int page) {
     if (inputPanelOpener_) inputPanelOpener_(page);
 }

@@ -53,6 +53,9 @@ public:
     void runCloseStep(bool interactive);
     // Whether the close step has begun: the window is not to be shown again.
     bool closing() const { return closed_; }
+    // Closes the window without the close step: another calculator works on
+    // the state file, and this one has changed nothing.
+    void closeWithoutSaving();
     bool loaded() const { return progress_ != nullptr; }
 
     void showAbout();

@@ -58,6 +58,20 @@ TEST_F(SingleInstanceTest, RunningCalculatorShowsItselfWithTheLaterStartsTokens)
     EXPECT_EQ(asked->activationToken, QByteArrayLiteral("waylandtoken"));  // no field breaks the line
 }
 
+TEST_F(SingleInstanceTest, BackgroundStartTellsTheEventLoopWhenItHoldsTheLock) {
+    const auto running = instance();
+    EXPECT_FALSE(running->lockFileExists());
+    bool finished = false;
+    QObject::connect(running.get(), &SingleInstance::finished, [&finished] { finished = true; });
+    running->startInBackground({}, 3000);
+    const QDeadlineTimer deadline(20000);
+    while (!finished && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(running->outcomeKnown());
+    EXPECT_EQ(running->outcome(), InstanceStart::Alone);
+    EXPECT_TRUE(instance()->lockFileExists());  // a later start waits for its outcome
+}
+
 TEST_F(SingleInstanceTest, CalculatorThatIsClosingLeavesTheStartToTheLock) {
     auto running = instance();
     ASSERT_EQ(running->start({}, 3000), InstanceStart::Alone);

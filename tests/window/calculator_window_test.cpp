@@ -217,6 +217,18 @@ private slots:
         QVERIFY(services_.messages.empty());
     }
 
+    // One that gives way to another calculator after it has loaded.
+    void windowClosedWithoutSavingLeavesTheStateFileAlone() {
+        openWindow();
+        window_->show();
+        window_->closeWithoutSaving();
+        QVERIFY(!window_->isVisible());
+        QFile::remove(stateFile());
+        window_->close();
+        window_.reset();
+        QVERIFY(!QFileInfo::exists(stateFile()));
+    }
+
     void layoutFollowsTheWindowSize() {
         openWindow();
         window_->show();
