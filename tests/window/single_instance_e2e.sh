@@ -4,7 +4,8 @@
 # with status 0 and brings the first window forward with the keyboard; both
 # lines reach the state file. A calculator that does not answer is reported;
 # one inside a long power answers. After kill -9 the next start runs and reads
-# the file. Copies in two program folders run side by side.
+# the file. Copies in two program folders run side by side; two starts at
+# once on one state file leave one window.
 # Usage: single_instance_e2e.sh path/to/lzcalc
 set -euo pipefail
 program=$1
@@ -113,5 +114,21 @@ for folder in a b; do
   _e2e_pids+=($!)
 done
 e2e_expect "two program folders: two windows" 2 30 calculators
+
+# 6. Two starts at once on one state file: one gives way, whichever it is.
+mkdir "$E2E_WORK/c"
+cp "$program" "$E2E_WORK/c/"
+together=()
+for _ in 1 2; do
+  "$E2E_WORK/c/$(basename "$program")" >>"$E2E_WORK/program.log" 2>&1 &
+  together+=($!)
+  _e2e_pids+=($!)
+done
+one_ended() { ! kill -0 "${together[0]}" 2>/dev/null || ! kill -0 "${together[1]}" 2>/dev/null; }
+wait_for 30 one_ended || true
+status=0
+if ! kill -0 "${together[0]}" 2>/dev/null; then wait "${together[0]}" || status=$?; else wait "${together[1]}" || status=$?; fi
+e2e_check "two starts at once: the one that gives way ends normally" 0 "$status"
+e2e_expect "two starts at once: three windows in all" 3 30 calculators
 
 e2e_finish
