@@ -69,12 +69,12 @@ int main(int argc, char* argv[]) {
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
     // One calculator per state file. Making the lock file waits for the disk,
     // so it is made on a thread of its own. Where a lock file is there already,
-    // the window waits for the outcome before it reads the state file; where
-    // none is, the window loads meanwhile and gives way after its first paint
-    // in the rare case that another start took the lock in between.
+    // the window waits for the outcome before it reads the state file. Where
+    // none is, the lock is taken after the first paint, and the window gives
+    // way in the rare case that another start took it in between.
     lz::SingleInstance instance(paths.stateFile());
     const bool anotherMayRun = instance.lockFileExists();
-    instance.startInBackground(activation, kAnswerWaitMs);
+    if (anotherMayRun) instance.startInBackground(activation, kAnswerWaitMs);
     std::optional<int> endStatus;
     const auto mayLoad = [&] {
         if (!anotherMayRun) return true;
@@ -128,8 +128,9 @@ int main(int argc, char* argv[]) {
     };
     lz::afterFirstPaint(calculator, [&] {
         lz::setProgramIcon();
-        if (anotherMayRun || instance.outcomeKnown()) return answerLaterStarts();
+        if (anotherMayRun) return answerLaterStarts();
         QObject::connect(&instance, &lz::SingleInstance::finished, &calculator, answerLaterStarts);
+        instance.startInBackground(activation, kAnswerWaitMs);
     });
     return app.exec();
 }

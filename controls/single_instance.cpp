@@ -65,8 +65,6 @@ InstanceStart SingleInstance::outcome() {
     return outcome_;
 }
 
-bool SingleInstance::outcomeKnown() const { return starter_ && starter_->isFinished(); }
-
 bool SingleInstance::lockFileExists() const {
     const QFileInfo lockFile(names_.lockFile);
     return lockFile.exists() || lockFile.isSymLink();

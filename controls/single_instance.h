@@ -48,7 +48,6 @@ public:
     void startInBackground(const ActivationTokens& tokens, int answerWaitMs);
     // The background start's outcome, once it has ended (waits for it).
     InstanceStart outcome();
-    bool outcomeKnown() const;
     // Whether a lock file is there now: a calculator may be running, so the
     // outcome is worth waiting for before the state file is read.
     bool lockFileExists() const;

@@ -67,7 +67,6 @@ TEST_F(SingleInstanceTest, BackgroundStartTellsTheEventLoopWhenItHoldsTheLock) {
     const QDeadlineTimer deadline(20000);
     while (!finished && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(finished);
-    EXPECT_TRUE(running->outcomeKnown());
     EXPECT_EQ(running->outcome(), InstanceStart::Alone);
     EXPECT_TRUE(instance()->lockFileExists());  // a later start waits for its outcome
 }
