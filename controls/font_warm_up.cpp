@@ -9,10 +9,11 @@
 namespace lz {
 
 FontWarmUp::FontWarmUp()
-    : reader_([] {
+    : reader_([this] {
           pthread_setname_np(pthread_self(), "lzcalc-fonts");  // for debuggers and top
           FcInit();
           (void)QFontDatabase::families();
+          finished_.store(true, std::memory_order_release);
       }) {}
 
 }  // namespace lz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 namespace lz {
@@ -18,7 +19,11 @@ public:
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
+    // Whether the reader has ended, so that the environment may change.
+    bool finished() const { return finished_.load(std::memory_order_acquire); }
+
 private:
+    std::atomic<bool> finished_{false};
     std::jthread reader_;
 };
 

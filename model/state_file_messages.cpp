@@ -29,6 +29,15 @@ std::u16string stateFileTextCutMessage(std::u16string_view path) {
     return joined({u"有的文字超过 65535 字节，保存到“", path, u"”时已在最后一个完整的字处截断。"});
 }
 
+std::u16string calculatorNotAnsweringMessage(std::u16string_view path) {
+    return joined({u"使用状态文件“", path, u"”的计算器已经在运行，但没有应答。请在已打开的计算器窗口中继续。"});
+}
+
+std::u16string stateFileNotLockedMessage(std::u16string_view path, std::u16string_view reason) {
+    return joined({u"无法在状态文件“", path, u"”旁建立锁定文件（", reason,
+                   u"），本次运行不检查是否已有计算器使用同一状态文件。"});
+}
+
 std::u16string damagedFileNote(std::u16string_view notAFile, std::u16string_view damagedCopy) {
     if (!notAFile.empty()) return joined({u"它是", notAFile, u"，不是普通文件，已保持原样，也不会写入它。"});
     if (damagedCopy.empty()) return u"未能保留它的副本。";

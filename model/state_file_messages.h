@@ -11,6 +11,10 @@ std::u16string stateFileNotCreatedMessage(std::u16string_view path, std::u16stri
 std::u16string stateFileDamagedMessage(std::u16string_view path, std::u16string_view note);
 std::u16string stateFileNotSavedMessage(std::u16string_view path, std::u16string_view reason);
 std::u16string stateFileTextCutMessage(std::u16string_view path);
+// A later start on the same state file, whose running calculator did not answer.
+std::u16string calculatorNotAnsweringMessage(std::u16string_view path);
+// No lock file could be made beside the state file, so two starts are not kept apart.
+std::u16string stateFileNotLockedMessage(std::u16string_view path, std::u16string_view reason);
 
 // One sentence on what became of a damaged file: a path that is no regular
 // file (notAFile says what it is), or where a copy was kept (none: empty).

@@ -5,6 +5,8 @@
 #   e2e_calculator_ready PROGRAM
 #       Starts the session and PROGRAM, waits until the editor takes keys and
 #       leaves it empty. CALCULATOR is the calculator's window.
+#   e2e_calculator_takes_keys
+#       The same for a calculator started in a session already running.
 #   typed TEXT
 #       Types TEXT as a user does.
 #   copied
@@ -34,6 +36,10 @@ _e2e_key_arrives() {
 e2e_calculator_ready() {
   e2e_start_session 1280x1024
   e2e_start_program "$1"
+  e2e_calculator_takes_keys
+}
+
+e2e_calculator_takes_keys() {
   CALCULATOR=$(e2e_window '计算器')
   e2e_activate "$CALCULATOR"
   # The editor takes the keyboard just after the window shows.

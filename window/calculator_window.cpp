@@ -38,12 +38,17 @@ QString messageTitle() { return programName(); }
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent)
+CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent,
+                                   const std::function<bool()>& mayLoad)
     : QMainWindow(parent), services_(services), paths_(std::move(paths)) {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QStringLiteral("计算器"));
     buildControls();
     describeCalculatorWindow(*this);
+    if (mayLoad && !mayLoad()) {
+        closed_ = true;
+        return;
+    }
     loadStep();
     new CalculatorMenus(*this);
 }
@@ -191,6 +196,11 @@ bool CalculatorWindow::runCloseStep(bool interactive) {
     if (beforeCloseStep_) beforeCloseStep_(interactive);
     saveWindowState(interactive);
     return true;
+}
+
+void CalculatorWindow::closeWithoutSaving() {
+    closed_ = true;
+    hide();
 }
 
 void CalculatorWindow::showInputPanel(int page) {

@@ -25,7 +25,11 @@ class EditorView;
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent = nullptr);
+    // mayLoad, when given, runs after the controls are built and before the
+    // state file is read; false leaves the window unloaded (loaded() false),
+    // never to be shown or saved.
+    CalculatorWindow(Services& services, ProgramPaths paths, QWidget* parent = nullptr,
+                     const std::function<bool()>& mayLoad = {});
     ~CalculatorWindow() override;
 
     CalculatorState& state() { return state_; }
@@ -51,6 +55,12 @@ public:
     // saveWindowState. Refused (false) while a line is evaluated; true once
     // it has run.
     bool runCloseStep(bool interactive);
+    // Whether the close step has begun: the window is not to be shown again.
+    bool closing() const { return closed_; }
+    // Closes the window without the close step: another calculator works on
+    // the state file, and this one has changed nothing.
+    void closeWithoutSaving();
+    bool loaded() const { return progress_ != nullptr; }
 
     void showAbout();
 

@@ -229,6 +229,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(stateFile()));
     }
 
+    // Another calculator works on the state file: this window neither reads
+    // it nor writes it, not even at a close.
+    void windowThatMayNotLoadLeavesTheStateFileAlone() {
+        const QByteArray other("another calculator's record");
+        {
+            QFile file(stateFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(other);
+        }
+        bool asked = false;
+        window_ = std::make_unique<CalculatorWindow>(services_, paths(), nullptr, [&asked] { return !(asked = true); });
+        QVERIFY(asked);
+        QVERIFY(!window_->loaded());
+        window_->runCloseStep(true);
+        window_->close();
+        window_.reset();
+        QCOMPARE(readAll(stateFile()), other);
+        QVERIFY(services_.messages.empty());
+    }
+
+    // One that gives way to another calculator after it has loaded.
+    void windowClosedWithoutSavingLeavesTheStateFileAlone() {
+        openWindow();
+        window_->show();
+        window_->closeWithoutSaving();
+        QVERIFY(!window_->isVisible());
+        QFile::remove(stateFile());
+        window_->close();
+        window_.reset();
+        QVERIFY(!QFileInfo::exists(stateFile()));
+    }
+
     void layoutFollowsTheWindowSize() {
         openWindow();
         window_->show();
