@@ -14,9 +14,8 @@
 #include "controls/lazy_icon_style.h"
 #include "controls/program_paths.h"
 #include "controls/qt_services.h"
-#include "controls/single_instance.h"
+#include "controls/start_up.h"
 #include "controls/termination_signals.h"
-#include "model/state_file_messages.h"
 #include "panel/panel_opener.h"
 #include "window/accessibility.h"
 #include "window/calculator_window.h"
@@ -27,31 +26,6 @@ namespace {
 
 // How long a later start waits for the running calculator to answer.
 constexpr int kAnswerWaitMs = 3000;
-
-// A later start on the state file of a running calculator: that one shows
-// itself instead. The return value is the status to end with, or none to run.
-std::optional<int> leaveToRunningCalculator(const lz::SingleInstance& instance, lz::InstanceStart start,
-                                            QApplication& app, const lz::ProgramPaths& paths) {
-    const std::u16string stateFile = paths.stateFile().toStdU16String();
-    switch (start) {
-        case lz::InstanceStart::Alone: return std::nullopt;
-        case lz::InstanceStart::BroughtForward: return 0;
-        case lz::InstanceStart::NotAnswered: {
-            lz::integrateWithDesktop(app, paths.translationFolder);
-            lz::QtServices services;
-            services.message(nullptr, QString::fromStdU16String(lz::calculatorNotAnsweringMessage(stateFile)),
-                             lz::programName(), lz::MessageButtons::Ok, lz::MessageIcon::Information);
-            return 1;
-        }
-        case lz::InstanceStart::Unguarded: {
-            const QString note = QString::fromStdU16String(
-                lz::stateFileNotLockedMessage(stateFile, instance.lockProblem().toStdU16String()));
-            std::fprintf(stderr, "lzcalc: %s\n", note.toLocal8Bit().constData());
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -67,21 +41,18 @@ int main(int argc, char* argv[]) {
     const lz::FontWarmUp fontWarmUp;
     QApplication::setApplicationName(QStringLiteral("lzcalc"));
     const lz::ProgramPaths paths = lz::findProgramPaths(QApplication::applicationDirPath());
-    // One calculator per state file. Making the lock file waits for the disk,
-    // so it is made on a thread of its own. Where a lock file is there already,
-    // the window waits for the outcome before it reads the state file. Where
-    // none is, the lock is taken after the first paint, and the window gives
-    // way in the rare case that another start took it in between.
-    lz::SingleInstance instance(paths.stateFile());
-    const bool anotherMayRun = instance.lockFileExists();
-    if (anotherMayRun) instance.startInBackground(activation, kAnswerWaitMs);
-    std::optional<int> endStatus;
-    const auto mayLoad = [&] {
-        if (!anotherMayRun) return true;
-        endStatus = leaveToRunningCalculator(instance, instance.outcome(), app, paths);
-        return !endStatus;
-    };
     lz::integrateWithDesktop(app, paths.translationFolder);
+    // One calculator per state file, settled before the window is made: a
+    // start that gives way has taken no key. A free lock costs no wait.
+    lz::StartUp startUp(paths.stateFile());
+    const lz::StartUp::Reports reports{
+        [](const QString& message) {
+            lz::QtServices services;
+            services.message(nullptr, message, lz::programName(), lz::MessageButtons::Ok,
+                             lz::MessageIcon::Information);
+        },
+        [](const QString& note) { std::fprintf(stderr, "lzcalc: %s\n", note.toLocal8Bit().constData()); }};
+    if (const std::optional<int> endStatus = startUp.decide(activation, kAnswerWaitMs, reports)) return *endStatus;
     lz::installAccessibility();
     lz::deferMenuBarOverflowIcon();
 
@@ -101,8 +72,7 @@ int main(int argc, char* argv[]) {
     });
 
     lz::QtServices services;
-    lz::CalculatorWindow calculator(services, paths, nullptr, mayLoad);
-    if (!calculator.loaded()) return endStatus.value_or(0);
+    lz::CalculatorWindow calculator(services, paths);
     if (terminated) return 0;
     window = &calculator;
     lz::attachInputPanel(calculator, services);
@@ -114,23 +84,13 @@ int main(int argc, char* argv[]) {
                      });
 
     calculator.show();
-    const auto answerLaterStarts = [&] {
-        if (!anotherMayRun) endStatus = leaveToRunningCalculator(instance, instance.outcome(), app, paths);
-        if (endStatus) {
-            calculator.closeWithoutSaving();
-            return QCoreApplication::exit(*endStatus);
-        }
-        instance.listen([&calculator, &fontWarmUp](const lz::ActivationTokens& tokens) {
+    lz::afterFirstPaint(calculator, [&] {
+        lz::setProgramIcon();
+        startUp.answerLaterStarts([&calculator, &fontWarmUp](const lz::ActivationTokens& tokens) {
             if (calculator.closing()) return false;  // its lines are saved: the later start waits for the lock
             lz::bringForward(calculator, tokens, fontWarmUp.finished());
             return true;
         });
-    };
-    lz::afterFirstPaint(calculator, [&] {
-        lz::setProgramIcon();
-        if (anotherMayRun) return answerLaterStarts();
-        QObject::connect(&instance, &lz::SingleInstance::finished, &calculator, answerLaterStarts);
-        instance.startInBackground(activation, kAnswerWaitMs);
     });
     return app.exec();
 }

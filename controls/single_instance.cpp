@@ -1,14 +1,16 @@
 #include "controls/single_instance.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "controls/kernel_lock.h"
 
 namespace lz {
 namespace {
@@ -18,12 +20,19 @@ constexpr char kShownAnswer[] = "shown\n";
 constexpr qsizetype kMostRequestBytes = 4096;
 // Between tries of a later start, while the running calculator has no server yet.
 constexpr int kRetryMs = 50;
+// A later start writes its request as soon as it is connected; a connection
+// that sends no whole request in this time is closed.
+constexpr int kRequestWaitMs = 2000;
 
 QByteArray oneField(QByteArray token) {
     token.replace('\t', "").replace('\n', "").replace('\r', "");
     return token;
 }
 
+// Without XDG_RUNTIME_DIR, Qt makes and uses <temporary folder>/runtime-<user>
+// with user-only access (and says so on standard error); it gives no folder
+// when that one cannot be made or is not the user's alone. Then there is no
+// server: never a socket in a folder that others share.
 QString runtimeFolderOrDefault(const QString& runtimeFolder) {
     return runtimeFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : runtimeFolder;
 }
@@ -35,49 +44,23 @@ QByteArray showRequest(const ActivationTokens& tokens) {
 }
 
 ActivationTokens tokensOfShowRequest(const QByteArray& line) {
-    const QList<QByteArray> fields = line.trimmed().split('\t');
+    // Only the line's end goes: an empty first field keeps its place.
+    QByteArray fieldsOnly = line;
+    while (fieldsOnly.endsWith('\n') || fieldsOnly.endsWith('\r')) fieldsOnly.chop(1);
+    const QList<QByteArray> fields = fieldsOnly.split('\t');
     return {fields.value(0), fields.value(1)};
 }
 
 SingleInstance::SingleInstance(const QString& stateFile, const QString& runtimeFolder) {
     const QString folder = runtimeFolderOrDefault(runtimeFolder);
     names_ = instanceNamesFor(stateFile, folder);
-    if (folder.isEmpty()) names_.serverName.clear();  // never a shared file in the temporary folder
+    if (folder.isEmpty()) names_.serverName.clear();
     if (names_.lockFile.isEmpty()) return;
-    lock_ = std::make_unique<QLockFile>(names_.lockFile);
-    // Held as long as the calculator runs: only a lock whose process is gone is stale.
-    lock_->setStaleLockTime(0);
+    lock_ = std::make_unique<KernelLock>(names_.lockFile);
 }
 
 SingleInstance::~SingleInstance() {
-    if (starter_) starter_->wait();
     delete server_;  // closes the socket before the lock goes
-}
-
-void SingleInstance::startInBackground(const ActivationTokens& tokens, int answerWaitMs) {
-    starter_.reset(QThread::create([this, tokens, answerWaitMs] { outcome_ = start(tokens, answerWaitMs); }));
-    connect(starter_.get(), &QThread::finished, this, &SingleInstance::finished);
-    starter_->start();
-}
-
-InstanceStart SingleInstance::outcome() {
-    if (starter_) starter_->wait();
-    return outcome_;
-}
-
-bool SingleInstance::lockFileExists() const {
-    const QFileInfo lockFile(names_.lockFile);
-    return lockFile.exists() || lockFile.isSymLink();
-}
-
-bool SingleInstance::tryLock() {
-    if (lock_->tryLock(0)) return true;
-    switch (lock_->error()) {
-        case QLockFile::LockFailedError: lockProblem_.clear(); break;
-        case QLockFile::PermissionError: lockProblem_ = QStringLiteral("没有写入权限"); break;
-        default: lockProblem_ = QStringLiteral("未知错误"); break;
-    }
-    return false;
 }
 
 InstanceStart SingleInstance::start(const ActivationTokens& tokens, int answerWaitMs) {
@@ -88,8 +71,17 @@ InstanceStart SingleInstance::start(const ActivationTokens& tokens, int answerWa
     const QByteArray request = showRequest(tokens);
     const QDeadlineTimer deadline(answerWaitMs);
     for (;;) {
-        if (tryLock()) return InstanceStart::Alone;
-        if (!lockProblem_.isEmpty()) return InstanceStart::Unguarded;
+        switch (lock_->tryTake()) {
+            case LockAttempt::Taken: return InstanceStart::Alone;
+            case LockAttempt::Impossible: lockProblem_ = lock_->problem(); return InstanceStart::Unguarded;
+            case LockAttempt::Held: break;
+        }
+        // Its local server cannot be reached from here.
+        const QString host = lock_->holder().host;
+        if (!host.isEmpty() && host != lockHostName()) {
+            holderHost_ = host;
+            return InstanceStart::OnOtherHost;
+        }
         if (askToShow(request, static_cast<int>(deadline.remainingTime()))) return InstanceStart::BroughtForward;
         if (deadline.hasExpired()) return InstanceStart::NotAnswered;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));
@@ -111,7 +103,7 @@ bool SingleInstance::askToShow(const QByteArray& request, int waitMs) const {
 }
 
 bool SingleInstance::listen(ShowRequest bringForward) {
-    if (!lock_ || !lock_->isLocked() || names_.serverName.isEmpty()) return false;
+    if (!lock_ || !lock_->taken() || names_.serverName.isEmpty()) return false;
     bringForward_ = std::move(bringForward);
     server_ = new QLocalServer;
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -126,6 +118,7 @@ bool SingleInstance::listen(ShowRequest bringForward) {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(*socket); });
+            QTimer::singleShot(kRequestWaitMs, socket, [socket] { socket->abort(); });
         }
     });
     return true;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <future>
@@ -58,17 +59,42 @@ TEST_F(SingleInstanceTest, RunningCalculatorShowsItselfWithTheLaterStartsTokens)
     EXPECT_EQ(asked->activationToken, QByteArrayLiteral("waylandtoken"));  // no field breaks the line
 }
 
-TEST_F(SingleInstanceTest, BackgroundStartTellsTheEventLoopWhenItHoldsTheLock) {
+// Either token may be missing; the other keeps its field.
+TEST(ShowRequest, CarriesEachTokenInItsOwnField) {
+    const QByteArray x11 = QByteArrayLiteral("launcher-7_TIME1234");
+    const QByteArray wayland = QByteArrayLiteral("0123456789abcdef");
+    const struct {
+        const char* name;
+        ActivationTokens sent;
+    } cases[] = {
+        {"X startup id only", {x11, {}}},
+        {"Wayland token only", {{}, wayland}},
+        {"both", {x11, wayland}},
+        {"neither", {{}, {}}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line = showRequest(c.sent);
+        EXPECT_TRUE(line.endsWith('\n')) << c.name;
+        const ActivationTokens received = tokensOfShowRequest(line);
+        EXPECT_EQ(received.startupId, c.sent.startupId) << c.name;
+        EXPECT_EQ(received.activationToken, c.sent.activationToken) << c.name;
+    }
+}
+
+// A connection that never sends a request does not stay open.
+TEST_F(SingleInstanceTest, SilentConnectionIsClosedAndOthersAreStillAnswered) {
     const auto running = instance();
-    EXPECT_FALSE(running->lockFileExists());
-    bool finished = false;
-    QObject::connect(running.get(), &SingleInstance::finished, [&finished] { finished = true; });
-    running->startInBackground({}, 3000);
+    ASSERT_EQ(running->start({}, 3000), InstanceStart::Alone);
+    ASSERT_TRUE(running->listen([](const ActivationTokens&) { return true; }));
+
+    QLocalSocket silent;
+    silent.connectToServer(instanceNamesFor(stateFile(), runtime.path()).serverName);
     const QDeadlineTimer deadline(20000);
-    while (!finished && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(finished);
-    EXPECT_EQ(running->outcome(), InstanceStart::Alone);
-    EXPECT_TRUE(instance()->lockFileExists());  // a later start waits for its outcome
+    while (silent.state() != QLocalSocket::UnconnectedState && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(silent.state(), QLocalSocket::UnconnectedState);
+    EXPECT_EQ(laterStart({}, 3000), InstanceStart::BroughtForward);
 }
 
 TEST_F(SingleInstanceTest, CalculatorThatIsClosingLeavesTheStartToTheLock) {
@@ -85,7 +111,6 @@ TEST_F(SingleInstanceTest, CalculatorThatIsClosingLeavesTheStartToTheLock) {
 TEST_F(SingleInstanceTest, CalculatorThatDoesNotAnswerIsReportedAfterTheWait) {
     const auto running = instance();
     ASSERT_EQ(running->start({}, 3000), InstanceStart::Alone);
-    EXPECT_TRUE(QFileInfo::exists(stateFile() + QStringLiteral(".lock")));
     EXPECT_EQ(laterStart({}, 300), InstanceStart::NotAnswered);  // it has no server yet
 }
 
