@@ -99,6 +99,12 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
             box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
             box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
             break;
+        case MessageButtons::UnsavedWork:
+            box.setDefaultButton(box.addButton(QStringLiteral("重试"), QMessageBox::AcceptRole));
+            box.addButton(QStringLiteral("保存为文本…"), QMessageBox::ActionRole);
+            box.addButton(QStringLiteral("不保存，关闭"), QMessageBox::DestructiveRole);
+            box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);  // also Escape and the close box
+            break;
     }
     box.exec();
     const QMessageBox::ButtonRole role = box.buttonRole(box.clickedButton());
@@ -109,6 +115,13 @@ MessageAnswer QtServices::message(QWidget* owner, const QString& text, const QSt
             return role == QMessageBox::AcceptRole ? MessageAnswer::Ok : MessageAnswer::Cancel;
         case MessageButtons::YesNo:
             return role == QMessageBox::YesRole ? MessageAnswer::Yes : MessageAnswer::No;
+        case MessageButtons::UnsavedWork:
+            switch (role) {
+                case QMessageBox::AcceptRole: return MessageAnswer::Retry;
+                case QMessageBox::ActionRole: return MessageAnswer::SaveAsText;
+                case QMessageBox::DestructiveRole: return MessageAnswer::Discard;
+                default: return MessageAnswer::Cancel;
+            }
     }
     return MessageAnswer::Cancel;
 }

@@ -15,10 +15,12 @@ class QWidget;
 
 namespace lz {
 
-// OkCancelDefaultCancel: a stray Enter answers Cancel.
-enum class MessageButtons { Ok, OkCancel, YesNo, OkCancelDefaultCancel };
+// OkCancelDefaultCancel: a stray Enter answers Cancel. UnsavedWork: what to
+// do when the lines could not be saved: Retry (the default), SaveAsText,
+// Discard (close without saving) or Cancel (also Escape and closing the box).
+enum class MessageButtons { Ok, OkCancel, YesNo, OkCancelDefaultCancel, UnsavedWork };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry, SaveAsText, Discard };
 
 // A timer whose ticks arrive on the user-interface thread between other events.
 class Timer {

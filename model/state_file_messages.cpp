@@ -46,10 +46,10 @@ std::u16string unsavedAtCloseQuestion(std::u16string_view path, std::u16string_v
 
 std::u16string emergencyCopyNote(std::u16string_view path, std::u16string_view reason, std::u16string_view copy,
                                  std::u16string_view copyError) {
-    if (copy.empty()) {
-        return joined({stateFileNotSavedMessage(path, reason), u"；应急副本也未能保存：", copyError});
-    }
-    return joined({stateFileNotSavedMessage(path, reason), u"；当时的内容已保存为应急副本“", copy, u"”。"});
+    std::u16string notSaved = stateFileNotSavedMessage(path, reason);
+    if (notSaved.ends_with(u'。')) notSaved.pop_back();
+    if (copy.empty()) return joined({notSaved, u"；应急副本也未能保存：", copyError});
+    return joined({notSaved, u"；当时的内容已保存为应急副本“", copy, u"”。"});
 }
 
 std::u16string emergencyCopyNotice(std::u16string_view path, std::u16string_view copy) {

@@ -1,6 +1,7 @@
 #include "window/calculator_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,8 +15,11 @@
 
 #include "controls/display_platform.h"
 #include "controls/qt_font.h"
+#include "controls/emergency_copy.h"
+#include "controls/state_autosave.h"
 #include "controls/state_storage.h"
 #include "model/hint_line.h"
+#include "model/menu_table.h"
 #include "model/state_defaults.h"
 #include "model/state_file_messages.h"
 #include "window/about_window.h"
@@ -33,6 +37,8 @@ namespace {
 constexpr int kStatusHeight = 18;   // pixels
 constexpr int kStartDelayMs = 10;
 constexpr int kUpdateCheckCode = 40;
+// How often the record is looked at for changes to save as you go.
+constexpr int kAutosaveIntervalMs = 2000;
 
 QString messageTitle() { return programName(); }
 
@@ -50,7 +56,18 @@ CalculatorWindow::CalculatorWindow(Services& services, ProgramPaths paths, QWidg
         return;
     }
     loadStep();
-    new CalculatorMenus(*this);
+    menus_ = new CalculatorMenus(*this);
+    // While 关闭时保存 is on, the lines are saved as they are typed; a line
+    // being evaluated is saved once it is written.
+    autosave_ = new StateAutosave(
+        paths_.stateFile(),
+        [this]() -> std::optional<StateRecord> {
+            if (closed_ || !state_.acceptsInput() || state_.record.saveOnClose == 0) return std::nullopt;
+            StateRecord record = state_.record;
+            storeWindowState(record);
+            return record;
+        },
+        kAutosaveIntervalMs, this);
 }
 
 // The editor area works on state_ and progress_, which go before it; the
@@ -140,6 +157,8 @@ void CalculatorWindow::loadStep() {
     // The record's place, moved onto a screen where it lies off.
     new ScreenFit(*this, record, screenWidth, screenHeight);
 
+    tellOfEmergencyCopies();
+
     // An undo right after start must bring back this state, not an empty one.
     state_.snapshotForUndo();
 
@@ -165,8 +184,7 @@ void CalculatorWindow::applyRecordFont() {
     editor_->setFont(font);
 }
 
-bool CalculatorWindow::saveWindowState(bool interactive) {
-    StateRecord& record = state_.record;
+void CalculatorWindow::storeWindowState(StateRecord& record) const {
     storeRecordFont(fontChoiceOf(editor_->font()), record);
     // A minimized or maximized window keeps the place it will come back to.
     const bool normal = !isMinimized() && !isMaximized();
@@ -174,28 +192,86 @@ bool CalculatorWindow::saveWindowState(bool interactive) {
     const QPoint frameOffset = geometry().topLeft() - pos();
     storeWindowPlace({place.x(), place.y(), place.width(), place.height()}, frameOffset.x(), frameOffset.y(),
                      windowPlacesKnown(), record);
+}
+
+bool CalculatorWindow::saveWindowState(bool interactive) {
+    storeWindowState(state_.record);
     return saveState(interactive);
 }
 
+StateSaveResult CalculatorWindow::writeStateFile() {
+    // A save as you go still running would otherwise land after this one.
+    if (autosave_) autosave_->wait();
+    return saveStateFile(paths_.stateFile(), state_.record);
+}
+
 bool CalculatorWindow::saveState(bool interactive) {
-    const StateSaveResult saved = saveStateFile(paths_.stateFile(), state_.record);
+    const StateSaveResult saved = writeStateFile();
     const std::u16string path = paths_.stateFile().toStdU16String();
     if (!saved.saved) {
-        report(interactive, stateFileNotSavedMessage(path, saved.error.toStdU16String()), MessageIcon::Critical);
+        if (interactive) {
+            report(true, stateFileNotSavedMessage(path, saved.error.toStdU16String()), MessageIcon::Critical);
+        } else {
+            keepEmergencyCopy(saved.error);
+        }
         return false;
     }
     if (saved.textCut) report(interactive, stateFileTextCutMessage(path), MessageIcon::Warning);
     return true;
 }
 
+void CalculatorWindow::keepEmergencyCopy(const QString& reason) {
+    const EmergencyCopy copy =
+        writeEmergencyCopy(emergencyCopyFolder(), paths_.stateFile(), state_.record, QDateTime::currentDateTime());
+    report(false,
+           emergencyCopyNote(paths_.stateFile().toStdU16String(), reason.toStdU16String(), copy.path.toStdU16String(),
+                             copy.error.toStdU16String()),
+           MessageIcon::Critical);
+}
+
+void CalculatorWindow::tellOfEmergencyCopies() {
+    for (const QString& copy : takeEmergencyCopyNotices(emergencyCopyFolder(), paths_.stateFile())) {
+        report(true, emergencyCopyNotice(paths_.stateFile().toStdU16String(), copy.toStdU16String()),
+               MessageIcon::Information);
+    }
+}
+
+// The user decides while the window stays: the lines typed since the last
+// save are nowhere else.
+bool CalculatorWindow::saveStateAtClose() {
+    const std::u16string path = paths_.stateFile().toStdU16String();
+    for (;;) {
+        const StateSaveResult saved = writeStateFile();
+        if (saved.saved) {
+            if (saved.textCut) report(true, stateFileTextCutMessage(path), MessageIcon::Warning);
+            return true;
+        }
+        const MessageAnswer answer =
+            services_.message(this, QString::fromStdU16String(unsavedAtCloseQuestion(path, saved.error.toStdU16String())),
+                              messageTitle(), MessageButtons::UnsavedWork, MessageIcon::Critical);
+        switch (answer) {
+            case MessageAnswer::Retry: break;
+            case MessageAnswer::SaveAsText: menus_->run(MenuCommand::saveAsText); break;
+            case MessageAnswer::Discard: return true;
+            default: return false;
+        }
+    }
+}
+
 bool CalculatorWindow::runCloseStep(bool interactive) {
     if (closed_) return true;
     // A close request while a line is evaluated would save it half-written.
     if (!state_.acceptsInput()) return false;
-    closed_ = true;
+    closed_ = true;  // no save as you go from here on
     if (beforeCloseStep_) beforeCloseStep_(interactive);
-    saveWindowState(interactive);
-    return true;
+    storeWindowState(state_.record);
+    if (!interactive) {
+        saveState(false);
+        return true;
+    }
+    if (saveStateAtClose()) return true;
+    closed_ = false;  // the window stays, and saves as you go again
+    return false;
 }
 
 void CalculatorWindow::closeWithoutSaving() {

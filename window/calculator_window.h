@@ -10,6 +10,7 @@
 
 #include "controls/program_paths.h"
 #include "controls/services.h"
+#include "controls/state_storage.h"
 #include "model/calculator_state.h"
 
 class QLineEdit;
@@ -19,6 +20,8 @@ class QSizeGrip;
 namespace lz {
 
 class AboutWindow;
+class CalculatorMenus;
+class StateAutosave;
 class DialogProgress;
 class EditorView;
 
@@ -45,15 +48,16 @@ public:
 
     // Writes the live record to the state file as it stands. With interactive,
     // a failure or a cut text is told in a message box; otherwise (a signal,
-    // a logout) on standard error.
+    // a logout) the record goes to an emergency copy, and standard error says where.
     bool saveState(bool interactive);
 
     // Copies the editor font and the window place into the record, then saveState.
     bool saveWindowState(bool interactive);
 
     // The close step, run once: the input panel's close question, then
-    // saveWindowState. Refused (false) while a line is evaluated; true once
-    // it has run.
+    // saveWindowState. Refused (false) while a line is evaluated, and when the
+    // state file could not be written and the user keeps the window open;
+    // true once it has run.
     bool runCloseStep(bool interactive);
     // Whether the close step has begun: the window is not to be shown again.
     bool closing() const { return closed_; }
@@ -89,6 +93,12 @@ private:
     void applyRecordFont();
     void layoutControls();
     void report(bool interactive, const std::u16string& message, MessageIcon icon);
+    // The font and the window's place, as the close step stores them.
+    void storeWindowState(StateRecord& record) const;
+    StateSaveResult writeStateFile();
+    bool saveStateAtClose();
+    void keepEmergencyCopy(const QString& reason);
+    void tellOfEmergencyCopies();
 
     Services& services_;
     ProgramPaths paths_;
@@ -106,6 +116,8 @@ private:
     std::function<void(int)> inputPanelOpener_;
     std::function<void(bool)> beforeCloseStep_;
     std::unique_ptr<DialogProgress> progress_;
+    CalculatorMenus* menus_ = nullptr;
+    StateAutosave* autosave_ = nullptr;
     bool closed_ = false;
 };
 

@@ -19,6 +19,10 @@ TEST(StateFileMessages, NameTheFileAndTheReason) {
          u"状态文件“/家/计算器.设”已损坏，无法完整读出。原文件已复制为“/家/计算器.设.损坏”。"
          u"计算器从默认设置和读出的内容开始。"},
         {damagedFileNote(u"", u""), u"未能保留它的副本。"},
+        {emergencyCopyNote(path, u"它是一个文件夹。", u"/状态/计算器-2026-12-13-231502.设", u""),
+         u"无法保存状态文件“/家/计算器.设”：它是一个文件夹；当时的内容已保存为应急副本“/状态/计算器-2026-12-13-231502.设”。"},
+        {emergencyCopyNote(path, u"磁盘已满", u"", u"磁盘已满"),
+         u"无法保存状态文件“/家/计算器.设”：磁盘已满；应急副本也未能保存：磁盘已满"},
         {damagedFileNote(u"一个文件夹", u""), u"它是一个文件夹，不是普通文件，已保持原样，也不会写入它。"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);

@@ -1,4 +1,5 @@
 // The calculator window's load and close steps, its layout and the About window.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -194,6 +195,58 @@ private slots:
         QCOMPARE(services_.messages.size(), std::size_t(1));
         QVERIFY(services_.messages[0].text.contains(stateFile()));
         QCOMPARE(services_.messages[0].icon, MessageIcon::Critical);
+    }
+
+    // The lines typed since the last save are only in the window: it stays
+    // until the user has them saved or lets them go.
+    void closeThatCannotSaveKeepsTheWindowUntilTheUserLetsGo() {
+        openWindow();
+        window_->show();
+        record().lines[0] = u"7+8=15";
+        QVERIFY(QFile::remove(stateFile()));
+        QVERIFY(QDir(folder()).mkdir(QString::fromUtf8(kStateFileName)));  // a folder in its place
+
+        services_.nextAnswers = {MessageAnswer::Cancel};
+        QVERIFY(!window_->close());
+        QVERIFY(window_->isVisible());
+        QVERIFY(!window_->closing());
+        QCOMPARE(services_.messages.size(), std::size_t(1));
+        QCOMPARE(services_.messages[0].buttons, MessageButtons::UnsavedWork);
+        QVERIFY(services_.messages[0].text.contains(stateFile()));
+
+        services_.savePath = folder() + QStringLiteral("各行");
+        services_.nextAnswers = {MessageAnswer::Retry, MessageAnswer::SaveAsText, MessageAnswer::Discard};
+        QVERIFY(window_->close());
+        QCOMPARE(services_.messages.size(), std::size_t(4));
+        QCOMPARE(readAll(folder() + QStringLiteral("各行.TXT")), QByteArray("7+8=15\r\n"));
+    }
+
+    // A termination signal or a logout cannot ask: the record goes to an
+    // emergency copy, and the next start tells of it once.
+    void unaskedSaveThatFailsKeepsAnEmergencyCopyToldOnce() {
+        const QString stateHome = folder() + QStringLiteral("state");
+        qputenv("XDG_STATE_HOME", stateHome.toLocal8Bit());
+        openWindow();
+        record().lines[0] = u"7+8=15";
+        QVERIFY(QFile::remove(stateFile()));
+        QVERIFY(QDir(folder()).mkdir(QString::fromUtf8(kStateFileName)));
+        QVERIFY(window_->runCloseStep(false));
+        QVERIFY(services_.messages.empty());
+        window_.reset();
+
+        const QFileInfoList copies = QDir(stateHome + QStringLiteral("/lzcalc")).entryInfoList({QStringLiteral("*.设")});
+        QCOMPARE(copies.size(), qsizetype(1));
+        QCOMPARE(readStateRecord(copies[0].filePath()).lines[0], std::u16string(u"7+8=15"));
+
+        QVERIFY(QDir(folder()).rmdir(QString::fromUtf8(kStateFileName)));
+        for (int start = 0; start < 2; ++start) {
+            services_.messages.clear();
+            openWindow();
+            window_.reset();
+            const bool told = !services_.messages.empty() && services_.messages[0].text.contains(copies[0].filePath());
+            QCOMPARE(told, start == 0);
+        }
+        qunsetenv("XDG_STATE_HOME");
     }
 
     // The settings page's save writes the record as it stands: the place stays

@@ -3,6 +3,7 @@
 // timers fire only when the test says so, nothing reaches the desktop.
 #include <QStringList>
 
+#include <deque>
 #include <vector>
 
 #include "controls/services.h"
@@ -34,6 +35,8 @@ public:
     };
     std::vector<Message> messages;
     MessageAnswer answer = MessageAnswer::Ok;
+    // Answered first, one for each message, before answer.
+    std::deque<MessageAnswer> nextAnswers;
     std::vector<FakeTimer*> timers;  // owned by their users
     QStringList sounds;
     QString clipboard;
@@ -56,7 +59,10 @@ public:
     MessageAnswer message(QWidget*, const QString& text, const QString& title, MessageButtons buttons,
                           MessageIcon icon) override {
         messages.push_back({text, icon, title, buttons});
-        return answer;
+        if (nextAnswers.empty()) return answer;
+        const MessageAnswer next = nextAnswers.front();
+        nextAnswers.pop_front();
+        return next;
     }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,
                                         const QString& folder) override {
