@@ -160,9 +160,17 @@ e2e_start_session() {
   trap _e2e_cleanup EXIT
 
   # Xvfb picks a free display itself and writes its number when it is ready.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
-  _e2e_pids+=($!)
-  wait_for 30 test -s "$E2E_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
+  # Inside a chroot the host's X servers hold their abstract sockets while
+  # their lock files are out of sight: Xvfb takes such a display for free and
+  # stops. Further displays are tried then, from one that depends on this
+  # shell, so that checks started together do not race for the same ones.
+  local display
+  if ! _e2e_start_xvfb "$screen" ""; then
+    for ((display = 10 + $$ % 50; display < 200; display++)); do
+      _e2e_start_xvfb "$screen" ":$display" && break
+    done
+  fi
+  [ -s "$E2E_WORK/display" ] || { echo "Xvfb did not start: $(tail -n 3 "$E2E_WORK/xvfb.log")" >&2; return 1; }
   DISPLAY=":$(cat "$E2E_WORK/display")"
   export DISPLAY
 
@@ -173,6 +181,25 @@ e2e_start_session() {
 
   export QT_QPA_PLATFORM=xcb
   unset QT_IM_MODULE XMODIFIERS
+}
+
+_e2e_xvfb_settled() { [ -s "$E2E_WORK/display" ] || ! kill -0 "$1" 2>/dev/null; }
+
+# Starts Xvfb on the display given, or on one it finds free (""); succeeds
+# once it is ready, fails when it stopped instead.
+_e2e_start_xvfb() {
+  local screen=$1 display=$2 pid
+  : >"$E2E_WORK/display"
+  # shellcheck disable=SC2086  # no display: no argument
+  Xvfb $display -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$E2E_WORK/display" 2>>"$E2E_WORK/xvfb.log" &
+  pid=$!
+  if ! wait_for 30 _e2e_xvfb_settled "$pid" || [ ! -s "$E2E_WORK/display" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    : >"$E2E_WORK/display"
+    return 1
+  fi
+  _e2e_pids+=("$pid")
 }
 
 e2e_start_program() {

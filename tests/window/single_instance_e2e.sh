@@ -41,7 +41,7 @@ e2e_calculator_takes_keys
 typed '1+1'
 xdotool key Return
 xdotool windowminimize "$CALCULATOR"
-wait_for 10 iconic "$CALCULATOR" || echo "the calculator was not minimised"
+wait_for 10 iconic "$CALCULATOR" || { echo "FAIL the calculator was not minimised" >&2; exit 1; }
 e2e_check "minimised: the second start ends normally" 0 "$(start_again)"
 if wait_for 10 shown_and_active "$CALCULATOR"; then e2e_check "minimised: the first window is shown and active" yes yes
 else e2e_check "minimised: the first window is shown and active" yes no; fi
@@ -115,7 +115,9 @@ for folder in a b; do
 done
 e2e_expect "two program folders: two windows" 2 30 calculators
 
-# 6. Two starts at once on one state file: one gives way, whichever it is.
+# 6. Two starts at once on one state file: one gives way before it takes a
+# key. Lines are typed into every window of either start as soon as it shows,
+# until one start has ended; every line typed is in the state file afterwards.
 mkdir "$E2E_WORK/c"
 cp "$program" "$E2E_WORK/c/"
 together=()
@@ -125,10 +127,39 @@ for _ in 1 2; do
   _e2e_pids+=($!)
 done
 one_ended() { ! kill -0 "${together[0]}" 2>/dev/null || ! kill -0 "${together[1]}" 2>/dev/null; }
-wait_for 30 one_ended || true
+windows_of_both() { xdotool search --all --onlyvisible --pid "${together[0]}" --name '计算器' 2>/dev/null
+                    xdotool search --all --onlyvisible --pid "${together[1]}" --name '计算器' 2>/dev/null; }
+expected=()
+sum=100
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  for window in $(windows_of_both || true); do
+    xdotool windowactivate "$window" 2>/dev/null || continue
+    sum=$((sum + 1))
+    typed "$sum+1"
+    xdotool key Return
+    expected+=("$sum＋1=$((sum + 1))")
+  done
+  one_ended && [ ${#expected[@]} -ge 3 ] && break
+  sleep 0.1
+done
 status=0
-if ! kill -0 "${together[0]}" 2>/dev/null; then wait "${together[0]}" || status=$?; else wait "${together[1]}" || status=$?; fi
+if ! kill -0 "${together[0]}" 2>/dev/null; then
+  wait "${together[0]}" || status=$?
+  survivor=${together[1]}
+else
+  wait "${together[1]}" || status=$?
+  survivor=${together[0]}
+fi
 e2e_check "two starts at once: the one that gives way ends normally" 0 "$status"
 e2e_expect "two starts at once: three windows in all" 3 30 calculators
+kill -TERM "$survivor"
+wait "$survivor" || true
+saved=$(python3 "$here/read_state_file.py" "$E2E_WORK/c/计算器.设")
+lost=()
+for line in "${expected[@]}"; do
+  grep -qF "\"$line\"" <<<"$saved" || lost+=("$line")
+done
+e2e_check "two starts at once: every line typed ($(echo ${#expected[@]})) is in the state file" "" "${lost[*]}"
 
 e2e_finish

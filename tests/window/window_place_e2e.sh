@@ -37,7 +37,7 @@ on_screen() {
 start_at_scale() {
   e2e_start_program QT_SCALE_FACTOR="$1" "$program"
   window=$(e2e_window '计算器')
-  wait_for 30 framed "$window" || echo "openbox did not frame the window"
+  wait_for 30 framed "$window" || { echo "FAIL openbox did not frame the window" >&2; exit 1; }
 }
 stop() {
   local status=0
