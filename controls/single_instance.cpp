@@ -76,12 +76,16 @@ InstanceStart SingleInstance::start(const ActivationTokens& tokens, int answerWa
             case LockAttempt::Impossible: lockProblem_ = lock_->problem(); return InstanceStart::Unguarded;
             case LockAttempt::Held: break;
         }
-        // Its local server cannot be reached from here.
+        // Its local server cannot be reached from here. Read twice: a holder
+        // that has just taken a left-over file has not yet written its name.
         const QString host = lock_->holder().host;
         if (!host.isEmpty() && host != lockHostName()) {
+            if (host == holderHost_) return InstanceStart::OnOtherHost;
             holderHost_ = host;
-            return InstanceStart::OnOtherHost;
+            QThread::msleep(kRetryMs);
+            continue;
         }
+        holderHost_.clear();
         if (askToShow(request, static_cast<int>(deadline.remainingTime()))) return InstanceStart::BroughtForward;
         if (deadline.hasExpired()) return InstanceStart::NotAnswered;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));

@@ -26,12 +26,13 @@ void StateAutosave::look() {
     if (running_.valid()) {
         if (running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         const StateSaveResult saved = running_.get();
-        // Told once on standard error; the close tells the user.
+        // Told once on standard error; a close tells the user.
         if (!saved.saved && !failureNoted_) {
             std::fprintf(stderr, "lzcalc: 自动保存状态文件“%s”失败：%s\n", stateFile_.toLocal8Bit().constData(),
                          saved.error.toLocal8Bit().constData());
         }
         failureNoted_ = !saved.saved;
+        if (!saved.saved) lastSaved_.reset();  // tried again at the next look
     }
     std::optional<StateRecord> now = recordNow_();
     if (!now || now == lastSaved_) return;

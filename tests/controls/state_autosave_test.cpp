@@ -71,5 +71,18 @@ TEST_F(StateAutosaveTest, RecordThatIsNotWholeWaitsUntilItIs) {
     EXPECT_TRUE(savedLine(u"9^2=81"));
 }
 
+TEST_F(StateAutosaveTest, FailedSaveIsTriedAgainWithoutAnotherChange) {
+    const auto saver = autosave();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("计算器.设")));  // cannot be written
+    record.lines[0] = u"1+1=2";
+    runLooks(3);
+    saver->wait();
+    runLooks(1);  // the failure is seen
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("计算器.设")));
+    runLooks(3);
+    saver->wait();
+    EXPECT_TRUE(savedLine(u"1+1=2"));
+}
+
 }  // namespace
 }  // namespace lz
