@@ -127,22 +127,38 @@ for _ in 1 2; do
   _e2e_pids+=($!)
 done
 one_ended() { ! kill -0 "${together[0]}" 2>/dev/null || ! kill -0 "${together[1]}" 2>/dev/null; }
-windows_of_both() { xdotool search --all --onlyvisible --pid "${together[0]}" --name '计算器' 2>/dev/null
-                    xdotool search --all --onlyvisible --pid "${together[1]}" --name '计算器' 2>/dev/null; }
+windows_of() { xdotool search --all --onlyvisible --pid "$1" --name '计算器' 2>/dev/null || true; }
+# A watcher notes, as often as it can, which starts make a window (shown
+# yet or not), while the lines are typed.
+watch_windows() {
+  local pid
+  while one_ended || true; do
+    for pid in "${together[@]}"; do
+      [ -z "$(xdotool search --all --pid "$pid" --name '计算器' 2>/dev/null || true)" ] || echo "$pid"
+    done
+  done
+}
+watch_windows >"$E2E_WORK/shown" 2>/dev/null &
+watcher=$!
+_e2e_pids+=("$watcher")
 expected=()
 sum=100
 deadline=$((SECONDS + 30))
 while [ "$SECONDS" -lt "$deadline" ]; do
-  for window in $(windows_of_both || true); do
-    xdotool windowactivate "$window" 2>/dev/null || continue
-    sum=$((sum + 1))
-    typed "$sum+1"
-    xdotool key Return
-    expected+=("$sum＋1=$((sum + 1))")
+  for pid in "${together[@]}"; do
+    for window in $(windows_of "$pid"); do
+      xdotool windowactivate "$window" 2>/dev/null || continue
+      sum=$((sum + 1))
+      typed "$sum+1"
+      xdotool key Return
+      expected+=("$sum＋1=$((sum + 1))")
+    done
   done
   one_ended && [ ${#expected[@]} -ge 3 ] && break
-  sleep 0.1
 done
+kill "$watcher"
+wait "$watcher" 2>/dev/null || true
+e2e_check "two starts at once: only one of them makes a window" 1 "$(sort -u "$E2E_WORK/shown" | wc -l)"
 status=0
 if ! kill -0 "${together[0]}" 2>/dev/null; then
   wait "${together[0]}" || status=$?
