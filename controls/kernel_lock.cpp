@@ -120,9 +120,13 @@ LockAttempt KernelLock::tryTake() {
 
 void KernelLock::writeHolder() const {
     const QByteArray content = lockFileContent(QCoreApplication::applicationPid(), lockHostName());
-    // Only for the messages of later starts: a failed write leaves the lock as good.
-    if (::ftruncate(fd_, 0) != 0) return;
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd_, content.constData(), static_cast<size_t>(content.size()), 0);
+    // Only for the messages of later starts: a failed write leaves the lock as
+    // good. Cut after the write, never to 0: ext4 flushes a file cut to 0 when
+    // it is closed, which would cost the end a wait for the disk.
+    const ssize_t written = ::pwrite(fd_, content.constData(), static_cast<size_t>(content.size()), 0);
+    if (written != content.size()) return;
+    // Should the cut fail, a longer left-over content follows ours; only its first two lines are read.
+    if (::ftruncate(fd_, content.size()) != 0) return;
 }
 
 LockHolder KernelLock::holder() const {

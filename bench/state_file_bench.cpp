@@ -1,12 +1,15 @@
-// What saving as you go costs with a full record: 1000 lines of 500
-// characters. The look on the window's thread (a copy of the record and the
-// comparison with the last one saved) and the save on its own thread (the
-// file image written beside the state file and renamed over it).
+// What the state file's guards cost. Saving as you go with a full record,
+// 1000 lines of 500 characters: the look on the window's thread (a copy of
+// the record and the comparison with the last one saved) and the save on its
+// own thread (the file image written beside the state file and renamed over
+// it). The lock a start takes before its window is made: a free one taken
+// and given back.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "controls/kernel_lock.h"
 #include "controls/state_storage.h"
 #include "model/state_defaults.h"
 
@@ -44,6 +47,16 @@ void saveAFullRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(saveAFullRecord)->Unit(benchmark::kMillisecond);
+
+void takeAFreeLock(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("计算器.设.lock"));
+    for (auto _ : state) {
+        KernelLock lock(path);
+        if (lock.tryTake() != LockAttempt::Taken) state.SkipWithError("not taken");
+    }
+}
+BENCHMARK(takeAFreeLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lz
