@@ -4,8 +4,9 @@
 # with status 0 and brings the first window forward with the keyboard; both
 # lines reach the state file. A calculator that does not answer is reported;
 # one inside a long power answers. After kill -9 the next start runs and reads
-# the file. Copies in two program folders run side by side; two starts at
-# once on one state file leave one window.
+# the file. Copies in two program folders run side by side; of two starts at
+# once on one state file only one makes a window, and every line typed into
+# it meanwhile is kept.
 # Usage: single_instance_e2e.sh path/to/lzcalc
 set -euo pipefail
 program=$1
