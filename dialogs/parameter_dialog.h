@@ -17,7 +17,10 @@ class ParameterDialog : public QDialog {
 public:
     // parameterRequest: the name, "," and the most parameters ("SIN,1").
     // argumentText: read when the box is filled, replaced on OK.
-    ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner);
+    // suggestion: put into an empty box, selected, so that typing replaces it
+    // and Enter twice takes it.
+    ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner,
+                    const QString& suggestion = {});
     ~ParameterDialog() override;
 
     QLabel* heading() const { return heading_; }
@@ -28,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillArgumentBox();
+    void fillArgumentBox(const QString& suggestion);
     void fitLabelsAndBox();
     void updateParameterCount();
     void acceptArguments();
@@ -42,6 +45,7 @@ private:
     QPlainTextEdit* argumentBox_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
+    bool suggestionSelected_ = false;  // the suggestion stands as filled in, all selected
 };
 
 }  // namespace lz
