@@ -6,7 +6,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/formula_file.h"
@@ -66,16 +65,16 @@ public:
         // Blanks at both ends are trimmed, as the calculator window does.
         std::string result;
         {
-            std::u16string text = lz::fromUtf8(line);
+            const std::u16string text = lz::fromUtf8(line);
             const std::u16string_view expression = lz::trimBlanks(text);
-            std::u16string value =
+            const std::u16string value =
                 lz::asksForTotal(expression) ? column_.total()
                 : names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
                          : lz::evaluateExpression(expression, formulas_, progress_);
             if (lz::isErrorText(value)) anyError_ = true;
+            column_.keep(expression, value);
             result = lz::toUtf8(value);
-            column_.keep(std::move(text), std::move(value));
-        }
+        }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
             out_.writeLine(lz::cli::jsonString(result));
         } else {

@@ -1,7 +1,5 @@
 #include "cli/printed_column.h"
 
-#include <utility>
-
 #include "engine/text.h"
 
 namespace lz::cli {
@@ -13,14 +11,16 @@ constexpr std::size_t kMostKeptCharacters = std::size_t{1} << 22;
 
 }  // namespace
 
-void PrintedColumn::keep(std::u16string&& input, std::u16string&& value) {
+void PrintedColumn::keep(std::u16string_view input, std::u16string_view value) {
     if (endsColumnBlock(input)) {
         *this = PrintedColumn();
         return;
     }
-    keptSize_ += input.size() + value.size();
-    kept_.push_back({std::move(input), std::move(value)});
-    if (keptSize_ > kMostKeptCharacters) addKeptLines();
+    text_.append(trimBlanks(input));
+    const std::size_t expressionEnd = text_.size();
+    text_.append(value);
+    kept_.push_back({expressionEnd, text_.size()});
+    if (text_.size() > kMostKeptCharacters) addKeptLines();
 }
 
 std::u16string PrintedColumn::total() {
@@ -31,19 +31,23 @@ std::u16string PrintedColumn::total() {
 // The lines as the window shows them: the expression, "=" and the value's
 // first line; a 24-point answer's further lines below.
 void PrintedColumn::addKeptLines() {
-    for (const Evaluated& line : kept_) {
-        const std::u16string_view value = line.value;
+    const std::u16string_view text = text_;
+    std::size_t start = 0;
+    for (const Kept& line : kept_) {
+        const std::u16string_view expression = text.substr(start, line.expressionEnd - start);
+        const std::u16string_view value =
+            text.substr(line.expressionEnd, line.valueEnd - line.expressionEnd);
+        start = line.valueEnd;
         std::size_t lineEnd = value.find(u"\r\n");
-        added_.addLine(std::u16string(trimBlanks(line.input)) + u"=" +
-                       std::u16string(value.substr(0, lineEnd)));
+        added_.addLine(std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd)));
         while (lineEnd != std::u16string_view::npos) {
             const std::size_t lineStart = lineEnd + 2;
             lineEnd = value.find(u"\r\n", lineStart);
             added_.addLine(value.substr(lineStart, lineEnd - lineStart));
         }
     }
+    text_.clear();
     kept_.clear();
-    keptSize_ = 0;
 }
 
 }  // namespace lz::cli

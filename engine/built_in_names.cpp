@@ -70,8 +70,11 @@ std::u16string BuiltInFunction::argumentError() const {
 std::span<const BuiltInFunction> builtInFunctions() { return kRows; }
 
 const BuiltInFunction* findBuiltInFunction(std::u16string_view upperName) {
+    // Asked for every capital of every line the evaluator reads: the first
+    // letter alone rules out most rows.
+    if (upperName.size() != 3) return nullptr;
     for (const BuiltInFunction& row : kRows) {
-        if (row.name == upperName) return &row;
+        if (row.name[0] == upperName[0] && row.name == upperName) return &row;
     }
     return nullptr;
 }

@@ -35,7 +35,8 @@ void StandAloneValues::note(const BuiltInFunction& function, const std::u16strin
 }
 
 std::u16string StandAloneValues::checked(std::u16string result) const {
-    if (isErrorText(result)) return result;
+    // Most lines call neither: their result is not looked at again.
+    if (noted_.empty() || isErrorText(result)) return result;
     for (const Noted& noted : noted_) {
         if (noted.value != result) return noted.function->argumentError();
     }

@@ -67,6 +67,15 @@ expect_stdin total-skips-bare-results '10
 =10
 10' 0 --
 expect_stdin total-long-block "$(seq 1 3000)"$'\n合计' "$(seq 1 3000; echo 4501500)" 0 --
+# A block longer than lzcalc-eval keeps in memory is added up in parts.
+long_nines=$(printf '9%.0s' $(seq 2100))
+long_total=$(for i in $(seq 2000); do echo "$long_nines"; done; echo '合计')
+long_total=$(printf '%s\n' "$long_total" | "$eval_bin" 2>/dev/null | tail -n 1)
+want_total=$(python3 -c 'print(2000 * (10**2100 - 1))')
+if [ "$long_total" != "$want_total" ]; then
+    echo "FAIL total-in-parts: got ${long_total:0:40}..., want ${want_total:0:40}..."
+    failures=$((failures + 1))
+fi
 # A byte-order mark before the first line is dropped, and only there.
 expect_stdin bom '\xEF\xBB\xBF1+1\n\xEF\xBB\xBF2' $'2\n\xEF\xBB\xBF2' 0 --
 expect_stdin bom-alone '\xEF\xBB\xBF' '' 0 --
