@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e_calculator.sh"
 
 amount_line='RMB107000.53=壹拾万柒仟元零伍角叁分'
-total_line='合计=3.5'
+total_line='合计=7.5'
 
 e2e_calculator_ready "$program"
 typed 'RMB107000.53'
@@ -22,6 +22,8 @@ xdotool key Return
 typed '1.5'
 xdotool key Return
 typed '2'
+xdotool key Return
+typed '4'
 xdotool key Return
 # Chinese through the clipboard: xdotool types a character without a key of
 # its own by remapping a spare key, and under load a character can get lost.
@@ -61,7 +63,7 @@ status=0
 e2e_end_program TERM || status=$?
 e2e_check "SIGTERM ends the program normally" 0 "$status"
 e2e_check "line 1 holds the amount in capitals" "$amount_line" "$(state_line 1)"
-e2e_check "line 4 holds the total" "$total_line" "$(state_line 4)"
-e2e_check "line 5 holds the total in capitals" "RMB(3.5)=叁元伍角" "$(state_line 5)"
-e2e_check "line 6 holds the date in capitals" "PJR(2026,1,15)=贰零贰陆年零壹月壹拾伍日" "$(state_line 6)"
+e2e_check "line 5 holds the total" "$total_line" "$(state_line 5)"
+e2e_check "line 6 holds the total in capitals" "RMB(7.5)=柒元伍角" "$(state_line 6)"
+e2e_check "line 7 holds the date in capitals" "PJR(2026,1,15)=贰零贰陆年零壹月壹拾伍日" "$(state_line 7)"
 e2e_finish
