@@ -70,7 +70,7 @@ ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, Q
     // as the dialog appears land after the old arguments and are kept.
     fillArgumentBox(suggestion);
     fitLabelsAndBox();
-    const auto touched = [this] { suggestionSelected_ = false; };
+    const auto touched = [this] { suggestion_ = Suggestion::none; };
     connect(argumentBox_, &QPlainTextEdit::cursorPositionChanged, this, touched);
     connect(argumentBox_, &QPlainTextEdit::textChanged, this, touched);
 }
@@ -97,11 +97,12 @@ std::u16string ParameterDialog::boxText() const {
 
 void ParameterDialog::fillArgumentBox(const QString& suggestion) {
     QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
-    suggestionSelected_ = box.isEmpty() && !suggestion.isEmpty();
-    if (suggestionSelected_) box = suggestion;
+    const bool suggested = box.isEmpty() && !suggestion.isEmpty();
+    if (suggested) box = suggestion;
     argumentBox_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (suggestionSelected_) {
+    if (suggested) {
         argumentBox_->selectAll();
+        suggestion_ = Suggestion::selected;
     } else {
         argumentBox_->moveCursor(QTextCursor::End);
     }
@@ -127,13 +128,15 @@ bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {
         acceptArguments();
         return true;
     }
-    // The first Enter takes the suggestion as typed rather than replacing it.
-    if (suggestionSelected_) argumentBox_->moveCursor(QTextCursor::End);
+    const Suggestion before = suggestion_;
+    // The first Enter takes the suggestion as it stands rather than replacing it.
+    if (before == Suggestion::selected) argumentBox_->moveCursor(QTextCursor::End);
     const bool caretAtEnd = argumentBox_->textCursor().atEnd();
-    if (enterAccepts(boxText(), caretAtEnd)) {
+    if (enterAccepts(boxText(), caretAtEnd) || (before == Suggestion::taken && caretAtEnd)) {
         acceptArguments();
     } else {
         argumentBox_->insertPlainText(QStringLiteral("\n"));  // a plain line break, also with Shift
+        if (before == Suggestion::selected) suggestion_ = Suggestion::taken;
     }
     return true;
 }

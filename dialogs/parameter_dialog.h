@@ -45,7 +45,11 @@ private:
     QPlainTextEdit* argumentBox_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
-    bool suggestionSelected_ = false;  // the suggestion stands as filled in, all selected
+    // The suggestion as filled in, all selected; then taken by a first Enter,
+    // so that the second accepts however short it is. Any other key or click
+    // makes the box ordinary text.
+    enum class Suggestion { none, selected, taken };
+    Suggestion suggestion_ = Suggestion::none;
 };
 
 }  // namespace lz

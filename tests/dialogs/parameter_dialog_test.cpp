@@ -145,31 +145,48 @@ private slots:
 
     // RMB offers the amount above: typing replaces it, Enter twice takes it.
     void aSuggestionFillsOnlyAnEmptyBoxSelected_data() {
+        QTest::addColumn<QString>("suggestion");
         QTest::addColumn<QString>("argumentText");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("enters");
         QTest::addColumn<QString>("result");
-        QTest::newRow("taken by Enter twice") << "" << "" << 2 << "(155.5)";
-        QTest::newRow("replaced by typing") << "" << "12" << 2 << "(12)";
-        QTest::newRow("old arguments win") << "(30)" << "" << 2 << "(30)";
+        QTest::newRow("taken by Enter twice") << "155.5" << "" << "" << 2 << "(155.5)";
+        QTest::newRow("a short one too") << "5" << "" << "" << 2 << "(5)";
+        QTest::newRow("replaced by typing") << "155.5" << "" << "12" << 2 << "(12)";
+        QTest::newRow("old arguments win") << "155.5" << "(30)" << "" << 2 << "(30)";
     }
 
     void aSuggestionFillsOnlyAnEmptyBoxSelected() {
+        QFETCH(QString, suggestion);
         QFETCH(QString, argumentText);
         QFETCH(QString, typed);
         QFETCH(int, enters);
         QFETCH(QString, result);
-        auto dialog = open(QStringLiteral("RMB,1"), argumentText, QStringLiteral("155.5"));
+        auto dialog = open(QStringLiteral("RMB,1"), argumentText, suggestion);
         QVERIFY(dialog);
         QPlainTextEdit* box = dialog->argumentBox();
         if (argumentText.isEmpty()) {
-            QCOMPARE(box->textCursor().selectedText(), QStringLiteral("155.5"));
+            QCOMPARE(box->textCursor().selectedText(), suggestion);
             QCOMPARE(dialog->countLabel()->text(), QStringLiteral("现有 1 个参数"));
         }
         QTest::keyClicks(box, typed);
         for (int i = 0; i < enters; ++i) QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(argumentText, result);
+    }
+
+    // Once the caret has moved, a short suggestion follows the usual rule.
+    void aShortSuggestionMovedAwayFromNeedsAThirdEnter() {
+        QString argumentText;
+        auto dialog = open(QStringLiteral("RMB,1"), argumentText, QStringLiteral("5"));
+        QVERIFY(dialog);
+        QPlainTextEdit* box = dialog->argumentBox();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(box->toPlainText(), QStringLiteral("5\n\n"));
     }
 
     void aSuggestionLeftByTheCaretIsPlainText() {
