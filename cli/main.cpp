@@ -10,6 +10,7 @@
 
 #include "cli/formula_file.h"
 #include "cli/json_string.h"
+#include "cli/printed_column.h"
 #include "cli/result_lines.h"
 #include "cli/stream_io.h"
 #include "cli/terminal_progress.h"
@@ -71,7 +72,7 @@ public:
                 : names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
                          : lz::evaluateExpression(expression, formulas_, progress_);
             if (lz::isErrorText(value)) anyError_ = true;
-            addToColumn(expression, value);
+            column_.keep(expression, value);
             result = lz::toUtf8(value);
         }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
@@ -84,28 +85,12 @@ public:
     bool anyError() const { return anyError_; }
 
 private:
-    // The lines a window would show for this expression, so that a later
-    // 合计 adds up what was printed as the window adds up its lines.
-    void addToColumn(std::u16string_view expression, std::u16string_view value) {
-        if (expression.empty()) {
-            column_.addLine(expression);
-            return;
-        }
-        std::size_t lineEnd = value.find(u"\r\n");
-        column_.addLine(std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd)));
-        while (lineEnd != std::u16string_view::npos) {
-            const std::size_t lineStart = lineEnd + 2;
-            lineEnd = value.find(u"\r\n", lineStart);
-            column_.addLine(value.substr(lineStart, lineEnd - lineStart));
-        }
-    }
-
     const Options& options_;
     const lz::FormulaStore& formulas_;
     const std::optional<lz::NameList> names_;
     lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
-    lz::ColumnTotal column_;
+    lz::cli::PrintedColumn column_;
     bool anyError_ = false;
 };
 
@@ -149,7 +134,9 @@ int main(int argc, char** argv) {
         // many lines is written in large blocks rather than a write per line.
         lz::cli::LineReader input(STDIN_FILENO);
         std::string line;
-        while (input.next(line)) {
+        for (bool first = true; input.next(line); first = false) {
+            // A byte-order mark that an editor put before the first line is no text of it.
+            if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             evaluator.run(line);
             if (!input.hasBuffered()) out.flush();

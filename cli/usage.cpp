@@ -48,7 +48,8 @@ parentheses: Sin0.5, Wda(2024,1,15)):
 A line that reads 合计 prints the sum of the results printed above it, back to
 the last empty line, the last 合计 line or the first line. Results that are no
 amounts (errors, texts, the results of Hex Oct Byt Wda Dad Rsd Rmb Pjr) are
-left out.
+left out, and so are lines with nothing before their "=". An Rmb or Pjr value
+is the whole result of its line or an error: Rmb5元 gives "Rmb 参数错误".
 User formulas take their arguments the same way: Ssa3,4 or Ssa(3,4). In the
 parenthesised form each argument and the whole formula act as one value
 (2^Ssa(3,4) is 2^6); written without parentheses the formula's text is put in

@@ -17,7 +17,8 @@ namespace {
 
 }  // namespace
 
-ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner)
+ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner,
+                                 const QString& suggestion)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services_(services),
@@ -45,6 +46,9 @@ ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, Q
     font.setBold(true);
     argumentBox_->setFont(font);
     argumentBox_->installEventFilter(this);
+    // Tab goes on to the buttons, as in any dialog: a tab character in an
+    // argument would only break it.
+    argumentBox_->setTabChangesFocus(true);
     // The heading ("“SIN”需要 1 个参数") names the box for a screen reader.
     heading_->setBuddy(argumentBox_);
     connect(argumentBox_, &QPlainTextEdit::textChanged, this, &ParameterDialog::updateParameterCount);
@@ -64,8 +68,11 @@ ParameterDialog::ParameterDialog(Services& services, QString parameterRequest, Q
     services_.keepOnTop(this, true);
     // Filled at once rather than a moment after opening, so that keys typed
     // as the dialog appears land after the old arguments and are kept.
-    fillArgumentBox();
+    fillArgumentBox(suggestion);
     fitLabelsAndBox();
+    const auto touched = [this] { suggestion_ = Suggestion::none; };
+    connect(argumentBox_, &QPlainTextEdit::cursorPositionChanged, this, touched);
+    connect(argumentBox_, &QPlainTextEdit::textChanged, this, touched);
 }
 
 // The twips places put the count label over the top of the box, sized for a
@@ -88,10 +95,17 @@ std::u16string ParameterDialog::boxText() const {
     return argumentBox_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdU16String();
 }
 
-void ParameterDialog::fillArgumentBox() {
+void ParameterDialog::fillArgumentBox(const QString& suggestion) {
     QString box = QString::fromStdU16String(argumentBoxText(argumentText_.toStdU16String()));
+    const bool suggested = box.isEmpty() && !suggestion.isEmpty();
+    if (suggested) box = suggestion;
     argumentBox_->setPlainText(box.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    argumentBox_->moveCursor(QTextCursor::End);
+    if (suggested) {
+        argumentBox_->selectAll();
+        suggestion_ = Suggestion::selected;
+    } else {
+        argumentBox_->moveCursor(QTextCursor::End);
+    }
     argumentBox_->setFocus();
     heading_->setText(QString::fromStdU16String(argumentHeading(parameterRequest_.toStdU16String())));
     updateParameterCount();
@@ -114,11 +128,15 @@ bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {
         acceptArguments();
         return true;
     }
+    const Suggestion before = suggestion_;
+    // The first Enter takes the suggestion as it stands rather than replacing it.
+    if (before == Suggestion::selected) argumentBox_->moveCursor(QTextCursor::End);
     const bool caretAtEnd = argumentBox_->textCursor().atEnd();
-    if (enterAccepts(boxText(), caretAtEnd)) {
+    if (enterAccepts(boxText(), caretAtEnd) || (before == Suggestion::taken && caretAtEnd)) {
         acceptArguments();
     } else {
         argumentBox_->insertPlainText(QStringLiteral("\n"));  // a plain line break, also with Shift
+        if (before == Suggestion::selected) suggestion_ = Suggestion::taken;
     }
     return true;
 }

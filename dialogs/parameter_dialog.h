@@ -17,7 +17,10 @@ class ParameterDialog : public QDialog {
 public:
     // parameterRequest: the name, "," and the most parameters ("SIN,1").
     // argumentText: read when the box is filled, replaced on OK.
-    ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner);
+    // suggestion: put into an empty box, selected, so that typing replaces it
+    // and Enter twice takes it.
+    ParameterDialog(Services& services, QString parameterRequest, QString& argumentText, QWidget* owner,
+                    const QString& suggestion = {});
     ~ParameterDialog() override;
 
     QLabel* heading() const { return heading_; }
@@ -28,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillArgumentBox();
+    void fillArgumentBox(const QString& suggestion);
     void fitLabelsAndBox();
     void updateParameterCount();
     void acceptArguments();
@@ -42,6 +45,11 @@ private:
     QPlainTextEdit* argumentBox_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
+    // The suggestion as filled in, all selected; then taken by a first Enter,
+    // so that the second accepts however short it is. Any other key or click
+    // makes the box ordinary text.
+    enum class Suggestion { none, selected, taken };
+    Suggestion suggestion_ = Suggestion::none;
 };
 
 }  // namespace lz

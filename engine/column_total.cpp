@@ -1,9 +1,11 @@
 #include "engine/column_total.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "engine/failure.h"
 #include "engine/folding.h"
 #include "engine/number_reading.h"
@@ -15,11 +17,6 @@ namespace lz {
 namespace {
 
 constexpr std::u16string_view kTotalWord = u"合计";
-
-// Functions whose values are digits but no amounts: bases, weekdays, dates,
-// the 24-point answer, and the bookkeeping texts.
-constexpr std::array<std::u16string_view, 8> kNoAmountNames = {u"HEX", u"OCT", u"BYT", u"WDA",
-                                                               u"DAD", u"RSD", u"RMB", u"PJR"};
 
 struct Grouping {
     std::u16string_view marks;
@@ -40,9 +37,18 @@ std::optional<std::u16string> amountIn(std::u16string_view result) {
     return std::nullopt;
 }
 
+// A text of ASCII signs and digits alone names no function: the common
+// line is passed over without case mapping and folding.
+bool holdsNoName(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) {
+        return c < 128 && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z');
+    });
+}
+
 // Names as the evaluator reads them: upper-cased and folded. A text that the
 // case mapping refuses (a lone surrogate) is read with ASCII letters alone.
 bool callsNoAmountFunction(std::u16string_view expression) {
+    if (holdsNoName(expression)) return false;
     std::u16string upper;
     try {
         upper = toUpperCase(expression);
@@ -50,8 +56,10 @@ bool callsNoAmountFunction(std::u16string_view expression) {
         upper = upperAscii(expression);
     }
     const std::u16string folded = foldCharacters(std::move(upper));
-    for (std::u16string_view name : kNoAmountNames) {
-        if (folded.find(name) != std::u16string::npos) return true;
+    for (const BuiltInFunction& function : builtInFunctions()) {
+        if (function.skippedByTotal() && folded.find(function.name) != std::u16string::npos) {
+            return true;
+        }
     }
     return false;
 }
@@ -68,12 +76,17 @@ bool asksForTotal(std::u16string_view trimmedText) { return trimmedText == kTota
 
 bool endsColumnBlock(std::u16string_view line) {
     const std::u16string_view text = trimBlanks(line);
-    return text.empty() || asksForTotal(trimBlanks(text.substr(0, text.find(u'='))));
+    // The word must start the text: a long line is not searched for "=".
+    if (!text.starts_with(kTotalWord)) return text.empty();
+    return asksForTotal(trimBlanks(text.substr(0, text.find(u'='))));
 }
 
 std::optional<std::u16string> amountOnLine(std::u16string_view line) {
     const std::size_t equals = line.rfind(u'=');
     if (equals == std::u16string_view::npos) return std::nullopt;
+    // What Enter in the middle of "10=10" leaves below: a result with no
+    // expression of its own.
+    if (trimBlanks(line.substr(0, line.find(u'='))).empty()) return std::nullopt;
     if (callsNoAmountFunction(line.substr(0, equals))) return std::nullopt;
     return amountIn(trimBlanks(line.substr(equals + 1)));
 }
@@ -95,6 +108,13 @@ void ColumnTotal::addLine(std::u16string_view line) {
     if (isErrorText(total_)) return;
     const auto amount = amountOnLine(line);
     if (amount) total_ = resultOrFailureText([&] { return addNumbers(total_, *amount); });
+}
+
+std::optional<std::u16string> nearestAmountAbove(std::span<const std::u16string> linesAbove) {
+    for (auto line = linesAbove.rbegin(); line != linesAbove.rend(); ++line) {
+        if (auto amount = amountOnLine(*line)) return amount;
+    }
+    return std::nullopt;
 }
 
 std::u16string totalOfLinesAbove(std::span<const std::u16string> linesAbove) {

@@ -19,8 +19,9 @@ bool asksForTotal(std::u16string_view trimmedText);
 bool endsColumnBlock(std::u16string_view line);
 
 // The amount a line holds: its text after the last "=", when that is a plain
-// or grouped number and the text before it calls no function whose value is
-// no amount (HEX16 gives 10). The grouping marks are removed.
+// or grouped number, the text before the first "=" holds more than blanks and
+// the text before the last calls no function whose value is no amount (HEX16
+// gives 10). The grouping marks are removed.
 std::optional<std::u16string> amountOnLine(std::u16string_view line);
 
 // Adds up the lines of a column one at a time, top to bottom.
@@ -37,6 +38,10 @@ private:
     std::u16string total_ = u"0";
     std::size_t solutionLinesLeft_ = 0;
 };
+
+// The amount of the nearest line above that holds one, as 合计 reads it; a
+// 合计 line's own total counts.
+std::optional<std::u16string> nearestAmountAbove(std::span<const std::u16string> linesAbove);
 
 // The total for a 合计 line below linesAbove (the lines from line 1 on).
 std::u16string totalOfLinesAbove(std::span<const std::u16string> linesAbove);

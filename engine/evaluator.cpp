@@ -1,5 +1,7 @@
 #include "engine/evaluator.h"
 
+#include <utility>
+
 #include "engine/char_scan.h"
 #include "engine/failure.h"
 #include "engine/folding.h"
@@ -27,6 +29,7 @@ struct Evaluation {
     PowerProgress& progress;
     int depth = 0;
     long evaluations = 0;
+    StandAloneValues standAlone{};
 };
 
 class NestingLevel {
@@ -87,7 +90,9 @@ std::u16string runMainSequence(std::u16string_view input, Evaluation& evaluation
     if (auto error = reduceParentheses(text, evaluation)) return *error;
     replaceConstants(text, evaluation.names);
     if (auto error = reducePowers(text, evaluation.progress)) return *error;
-    if (auto error = evaluateFunctionCalls(text, evaluation.names)) return *error;
+    if (auto error = evaluateFunctionCalls(text, evaluation.names, evaluation.standAlone)) {
+        return *error;
+    }
     if (auto error = reduceProducts(text)) return *error;
     if (auto error = reduceSums(text)) return *error;
     return finalResult(text.release());
@@ -119,7 +124,8 @@ std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& 
 std::u16string evaluateExpression(std::u16string_view text, const FormulaStore& formulas,
                                   const NameList& names, PowerProgress& progress) {
     Evaluation evaluation{formulas, names, progress};
-    return evaluateLevel(text, evaluation);
+    std::u16string result = evaluateLevel(text, evaluation);
+    return resultOrFailureText([&] { return evaluation.standAlone.checked(std::move(result)); });
 }
 
 std::u16string evaluateExpression(std::u16string_view text) {

@@ -3,6 +3,7 @@
 #include <unicode/ustring.h>
 
 #include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "engine/failure.h"
 
 namespace lz {
@@ -126,7 +127,7 @@ std::u16string foldCharacters(std::u16string&& text) {
     return std::move(text);
 }
 
-NameList::NameList(const FormulaStore& formulas) : text_(kBuiltInNameList) {
+NameList::NameList(const FormulaStore& formulas) : text_(builtInNameList()) {
     int count = formulaCount(formulas);
     for (int i = 1; i <= count; ++i) {
         formulaNames_.push_back(formulaName(formulas[static_cast<std::size_t>(i)]));

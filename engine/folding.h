@@ -14,24 +14,6 @@
 
 namespace lz {
 
-// The built-in function names, each followed by ",". RMB and PJR, the
-// bookkeeping functions, came last and stay at the end.
-inline constexpr std::u16string_view kBuiltInNameList =
-    u"SIN,COS,TAN,LOG,ABS,ATN,EXP,FIX,INT,SGN,SQR,WDA,DAD,DDF,PJS,MXS,MIS,RSD,HEX,HEF,OCT,OCF,BYT,BYF,"
-    u"RMB,PJR,";
-inline constexpr std::u16string_view kBookkeepingNameList = u"RMB,PJR,";
-static_assert(kBuiltInNameList.ends_with(kBookkeepingNameList));
-
-// Whether an upper-cased name is RMB or PJR. User formulas may have been
-// stored under these names before they were built in; such a formula keeps
-// its own field count, hint and name.
-inline bool isBookkeepingName(std::u16string_view name) {
-    for (std::size_t at = 0; at < kBookkeepingNameList.size(); at += 4) {
-        if (kBookkeepingNameList.substr(at, 3) == name) return true;
-    }
-    return false;
-}
-
 inline constexpr std::u16string_view kPiValue = u"3.1415926535897932384626433832795";
 inline constexpr std::u16string_view kEValue = u"2.718282";
 

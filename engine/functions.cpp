@@ -1,12 +1,9 @@
 #include "engine/functions.h"
 
-#include "engine/bases.h"
-#include "engine/capital_amount.h"
-#include "engine/dates.h"
+#include <algorithm>
+
+#include "engine/built_in_names.h"
 #include "engine/failure.h"
-#include "engine/points24.h"
-#include "engine/standard_functions.h"
-#include "engine/statistics.h"
 
 namespace lz {
 namespace {
@@ -16,39 +13,35 @@ bool isArgumentCharacter(char16_t c, bool hexLetters) {
            (hexLetters && c >= u'A' && c <= u'F');
 }
 
-// The built-in name that starts at p, or an empty view.
-std::u16string_view builtInNameAt(const WorkingText& text, std::size_t p) {
-    if (p + 3 > text.size()) return {};
+// The built-in function whose name starts at p, or nullptr.
+const BuiltInFunction* builtInAt(const WorkingText& text, std::size_t p) {
+    if (p + 3 > text.size()) return nullptr;
     // Every name starts with a capital; digit runs of long results end here.
-    if (text[p] < u'A' || text[p] > u'Z') return {};
+    if (text[p] < u'A' || text[p] > u'Z') return nullptr;
     const char16_t key[3] = {text[p], text[p + 1], text[p + 2]};
-    for (std::size_t at = 0; at + 3 < kBuiltInNameList.size(); at += 4) {
-        std::u16string_view name = kBuiltInNameList.substr(at, 3);
-        if (name == std::u16string_view(key, 3)) return name;
-    }
-    return {};
-}
-
-std::u16string specialFunction(std::u16string_view name, std::u16string_view a) {
-    if (name == u"WDA") return weekdayOfDate(a);
-    if (name == u"DAD") return dateAfterDays(a);
-    if (name == u"DDF") return daysBetweenDates(a);
-    if (name == u"PJS") return averageOfNumbers(a);
-    if (name == u"MXS") return commonDivisorOfNumbers(a);
-    if (name == u"MIS") return commonMultipleOfNumbers(a);
-    if (name == u"RSD") return solve24Points(a);
-    if (name == u"HEX") return decimalToBase(a, 16);
-    if (name == u"OCT") return decimalToBase(a, 8);
-    if (name == u"BYT") return decimalToBase(a, 2);
-    if (name == u"HEF") return baseToDecimal(a, 16);
-    if (name == u"OCF") return baseToDecimal(a, 8);
-    if (name == u"BYF") return baseToDecimal(a, 2);
-    if (name == u"RMB") return amountInCapitals(a);
-    if (name == u"PJR") return billDate(a);
-    fail(FailureKind::invalidArgument);
+    return findBuiltInFunction(std::u16string_view(key, 3));
 }
 
 }  // namespace
+
+void StandAloneValues::note(const BuiltInFunction& function, const std::u16string& value) {
+    const auto same = [&](const Noted& noted) {
+        return noted.function == &function && noted.value == value;
+    };
+    // Two different values can never both be the whole result: two are enough.
+    if (noted_.size() < 2 && std::none_of(noted_.begin(), noted_.end(), same)) {
+        noted_.push_back({&function, value});
+    }
+}
+
+std::u16string StandAloneValues::checked(std::u16string result) const {
+    // Most lines call neither: their result is not looked at again.
+    if (noted_.empty() || isErrorText(result)) return result;
+    for (const Noted& noted : noted_) {
+        if (noted.value != result) return noted.function->argumentError();
+    }
+    return result;
+}
 
 std::u16string takeArgumentText(const WorkingText& text, std::size_t p, bool hexLetters) {
     std::size_t start = p + 3;
@@ -58,21 +51,22 @@ std::u16string takeArgumentText(const WorkingText& text, std::size_t p, bool hex
     return text.substr(start, end - start);
 }
 
-std::optional<std::u16string> evaluateFunctionCalls(WorkingText& text, const NameList& names) {
+std::optional<std::u16string> evaluateFunctionCalls(WorkingText& text, const NameList& names,
+                                                    StandAloneValues& standAlone) {
     // Every name starts with a capital, so only capitals are looked at, still
     // from right to left; a splice at p leaves everything before p unchanged.
     for (std::size_t p = text.findLastInRange(u'A', u'Z', text.size()); p != WorkingText::npos;
          p = text.findLastInRange(u'A', u'Z', p)) {
-        std::u16string_view name = builtInNameAt(text, p);
-        if (name.empty()) continue;
-        bool hex = name == u"HEF";
+        const BuiltInFunction* function = builtInAt(text, p);
+        if (function == nullptr) continue;
+        const bool hex = function->hexArgument;
         bool call = hex ? checkHexFunctionContext(text, p, 3, names)
                         : checkFunctionContext(text, p, 3, names);
         if (!call) continue;
         std::u16string argument = takeArgumentText(text, p, hex);
-        std::u16string value = isStandardFunction(name) ? standardFunction(name, argument)
-                                                        : specialFunction(name, argument);
+        std::u16string value = function->value(argument);
         if (isErrorText(value)) return value;
+        if (function->mustStandAlone()) standAlone.note(*function, value);
         text.replace(p, 3 + argument.size(), value);
         checkLength(text.size());
     }

@@ -21,16 +21,6 @@ double checkedResult(double v) {
 
 }  // namespace
 
-bool isStandardFunction(std::u16string_view name) {
-    static constexpr std::u16string_view names[] = {u"SIN", u"COS", u"TAN", u"LOG",
-                                                    u"ABS", u"ATN", u"EXP", u"FIX",
-                                                    u"INT", u"SGN", u"SQR"};
-    for (auto n : names) {
-        if (n == name) return true;
-    }
-    return false;
-}
-
 double readLeadingNumber(std::u16string_view text) {
     std::u16string_view number = leadingNumberText(text);
     bool negative = number.starts_with(u'-');

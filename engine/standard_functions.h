@@ -6,9 +6,6 @@
 
 namespace lz {
 
-// True for SIN, COS, TAN, LOG, ABS, ATN, EXP, FIX, INT, SGN and SQR.
-bool isStandardFunction(std::u16string_view name);
-
 // The value of the function on its argument text (grouping marks allowed;
 // reading stops at the first character that cannot continue a number).
 // Throws EngineFailure: invalidArgument outside the domain, overflow beyond

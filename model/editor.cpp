@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "engine/column_total.h"
 #include "engine/evaluator.h"
 #include "engine/failure.h"
@@ -44,7 +45,7 @@ Editor::Editor(CalculatorState& state, EditorPorts ports)
     : state_(state), record_(state.record), ports_(ports), progress_(&nullProgress()) {}
 
 char16_t Editor::keyPress(char16_t code) {
-    if (!state_.acceptsInput()) return 0;
+    if (!state_.acceptsInput() || isLeftOutControl(code)) return 0;
     state_.snapshotForUndo();
     if (code == kEnterKey) {
         pressEnter(code);
@@ -139,6 +140,13 @@ void Editor::pressEnter(char16_t& code) {
     commonEnding(code);
 }
 
+// An amount in capitals is mostly wanted for a result just worked out: RMB
+// offers the nearest amount above, as 合计 reads it.
+std::u16string Editor::suggestedArgument(const std::u16string& name) const {
+    if (name != u"RMB" || formulaWinsOver(name, record_.formulas)) return {};
+    return nearestAmountAbove(linesAbove(record_, record_.caretLine)).value_or(std::u16string());
+}
+
 bool Editor::handOffToDialog(const std::u16string& name) {
     const auto most = mostParameters(name, record_.formulas);
     if (!most || *most == 0) return false;
@@ -146,7 +154,8 @@ bool Editor::handOffToDialog(const std::u16string& name) {
     if (line == nullptr) return false;
     const OldArguments old = oldArgumentText(*line, record_.caretColumn);
     argumentText = old.text;
-    ports_.host.askForArguments(name + u"," + decimalText(*most), argumentText);
+    ports_.host.askForArguments(name + u"," + decimalText(*most), argumentText,
+                                old.text.empty() ? suggestedArgument(name) : std::u16string());
     if (argumentText != old.text) {
         *line = leftPart(*line, record_.caretColumn - 1LL) + argumentText +
                 partFrom(*line, record_.caretColumn + static_cast<long long>(old.length));

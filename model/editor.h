@@ -21,6 +21,14 @@ enum KeyDownCode : int { keyShift = 16, keyEnd = 35, keyHome = 36, keyLeftArrow 
 // Characters of the character input that are keys rather than text.
 inline constexpr char16_t kEnterKey = 13;
 inline constexpr char16_t kBackspaceKey = 8;
+inline constexpr char16_t kTabKey = 9;
+
+// Control characters that Escape and Ctrl with a letter bring: invisible in
+// a line, saved with it and fatal to its evaluation, they are not typed.
+constexpr bool isLeftOutControl(char16_t c) {
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return control && c != kEnterKey && c != kBackspaceKey && c != kTabKey;
+}
 
 struct EditorPorts {
     EditorSurface& surface;
@@ -34,7 +42,8 @@ class Editor {
 public:
     Editor(CalculatorState& state, EditorPorts ports);
 
-    // The character input: kEnterKey, kBackspaceKey, anything else is typed.
+    // The character input: kEnterKey, kBackspaceKey, anything else but the
+    // left-out control characters is typed.
     // Returns the final code (after input replacement; 0 when consumed).
     char16_t keyPress(char16_t code);
     // The key-down handler: the caret keys and Delete; shiftAlone when Shift
@@ -82,6 +91,7 @@ private:
     void scrollIntoViewAt(int line, int x);
     void pressEnter(char16_t& code);
     bool handOffToDialog(const std::u16string& name);
+    std::u16string suggestedArgument(const std::u16string& name) const;
     void splitLineAtCaret();
     void pressBackspace();
     void typeCharacter(char16_t& code);

@@ -46,9 +46,10 @@ public:
     // Hourglass pointer and window disabled while busy.
     virtual void setBusy(bool busy) = 0;
     // Shows the parameter dialog modally. It replaces argumentText on OK and
-    // leaves it alone on Cancel.
+    // leaves it alone on Cancel. A suggestion fills an empty box, selected.
     virtual void askForArguments(const std::u16string& parameterRequest,
-                                 std::u16string& argumentText) = 0;
+                                 std::u16string& argumentText,
+                                 const std::u16string& suggestion) = 0;
     // The picture has changed: paint it.
     virtual void repaint() = 0;
     virtual void focusEditor() = 0;

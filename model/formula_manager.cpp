@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "engine/folding.h"
 #include "engine/text.h"
 #include "model/code_page_936.h"
@@ -78,8 +79,11 @@ std::optional<FormulaMessage> FormulaManager::checkName(const std::u16string& na
                                                         const std::u16string& keptName) const {
     if (name.size() != kNameSize) return error(name, kNameLength);
     const std::u16string upperName = toUpperCase(name);
-    const bool keeps = isBookkeepingName(upperName) && upperName == toUpperCase(keptName);
-    if (!keeps && kBuiltInNameList.find(upperName + u',') != std::u16string_view::npos) {
+    const BuiltInFunction* builtIn = findBuiltInFunction(upperName);
+    // A formula stored under RMB or PJR before they were built in may keep its name.
+    const bool keeps = builtIn != nullptr && builtIn->storedFormulaWins &&
+                       upperName == toUpperCase(keptName);
+    if (builtIn != nullptr && !keeps) {
         return error(name, kStandardName);
     }
     // The state file would turn such a character into "?" and so rename the formula.

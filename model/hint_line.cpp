@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "engine/failure.h"
 #include "engine/folding.h"
 #include "model/caret_keys.h"
@@ -43,7 +44,7 @@ const std::u16string* formulaEntryNamed(const CalculatorState& state, const std:
 // The table's texts for key; none for RMB or PJR when a formula bears that
 // name, which keeps the description it had before they were built in.
 const HintTexts* tableHint(const CalculatorState& state, const std::u16string& key) {
-    if (isBookkeepingName(key) && formulaEntryNamed(state, key) != nullptr) return nullptr;
+    if (formulaWinsOver(key, state.record.formulas)) return nullptr;
     return findHintTexts(key);
 }
 

@@ -43,7 +43,7 @@ const std::array<KeypadKey, 20> keypadKeys{{
     {u"=", 13, u"等号，开始计算，然后显示结果。", 2520, 2040},
 }};
 
-const std::array<FunctionButton, 28> functionButtons{{
+const std::array<FunctionButton, 29> functionButtons{{
     {u"Sin", 120, 180,
      u"格式：Sin(X)或SinX(不区分大小写)\r\n指定一个角的正弦值，Sin 函数取一个(以弧度为单位)角，并返回角的对边长度除以斜边长度的比值。\r\n结果的取值范围在 -1 到 1 之间。\r\n为了将角度转换成弧度，请将角度乘以 pi/180。为了将弧度转换成角度，请将弧度乘以 180/pi。"},
     {u"Cos", 120, 480,
@@ -98,9 +98,11 @@ const std::array<FunctionButton, 28> functionButtons{{
      u"将二进制数转换成十进制数。\r\n格式：Byf(x)"},
     // The bookkeeping functions came later; their texts are this program's own.
     {u"Rmb", 1740, 1080,
-     u"人民币大写金额，按票据和结算凭证的填写规定写出金额的大写，四舍五入到分，整数金额以“元整”结尾。\r\n格式：Rmb金额 或 Rmb(金额)，例如 Rmb1680.32 得到 壹仟陆佰捌拾元零叁角贰分\r\n注意：结果是文字而非数字，不能再参加计算。"},
+     u"人民币大写金额，按票据和结算凭证的填写规定写出金额的大写，四舍五入到分，整数金额以“元整”结尾。\r\n格式：Rmb金额 或 Rmb(金额)，例如 Rmb1680.32 得到 壹仟陆佰捌拾元零叁角贰分\r\n注意：结果是文字而非数字，不能再参加计算，旁边也不能有其他文字。"},
     {u"Pjr", 1740, 1380,
      u"票据日期大写，按票据的填写规定写出日期的大写，必需提供正确的日期，年月日用逗号割开。\r\n格式：Pjr年,月,日 或 Pjr(年,月,日)，例如 Pjr2026,1,15 得到 贰零贰陆年零壹月壹拾伍日"},
+    {u"合计", 1740, 1680,
+     u"合计上方各行的金额：在一行中只写“合计”并按回车，得到它上方连续各行“=”后的数之和，向上加到空行、上一个合计行或第一行为止。\r\n不计入：没有“=”的行、“=”前没有表达式的行、错误结果，以及结果不是金额的行(Rmb、Pjr、Dad、Wda、Rsd 和 Hex、Oct、Byt)。\r\n例如 120=120、35.5=35.5 下面写 合计 得到 合计=155.5"},
 }};
 
 const std::array<std::u16string_view, 109> unitLines{

@@ -32,8 +32,8 @@ extern const std::array<PageButton, 5> pageButtons;
 extern const std::array<std::u16string_view, 5> pageHelpTexts;
 // The keypad keys, by index 0 to 19.
 extern const std::array<KeypadKey, 20> keypadKeys;
-// The function buttons, by index 0 to 25.
-extern const std::array<FunctionButton, 28> functionButtons;
+// The function buttons, by index: the built-in functions, pi, e and 合计.
+extern const std::array<FunctionButton, 29> functionButtons;
 // Page 2, in order.
 extern const std::array<std::u16string_view, 109> unitLines;
 

@@ -1,27 +1,13 @@
 #include "model/parameter_request.h"
 
-#include <algorithm>
-#include <array>
 #include <bitset>
 
-#include "engine/folding.h"
+#include "engine/ascii_text.h"
+#include "engine/built_in_names.h"
 #include "model/line_text.h"
 
 namespace lz {
 namespace {
-
-struct BuiltIn {
-    std::u16string_view name;
-    int most;
-};
-
-constexpr std::array<BuiltIn, 26> kBuiltIns{{
-    {u"SIN", 1}, {u"COS", 1}, {u"TAN", 1}, {u"LOG", 1}, {u"ABS", 1},    {u"ATN", 1},
-    {u"EXP", 1}, {u"FIX", 1}, {u"INT", 1}, {u"SGN", 1}, {u"SQR", 1},    {u"WDA", 3},
-    {u"DAD", 4}, {u"DDF", 6}, {u"PJS", 10000}, {u"MXS", 1000}, {u"MIS", 1000}, {u"RSD", 4},
-    {u"HEX", 1}, {u"HEF", 1}, {u"OCT", 1}, {u"OCF", 1}, {u"BYT", 1}, {u"BYF", 1},
-    {u"RMB", 1}, {u"PJR", 3},
-}};
 
 bool isLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
@@ -41,7 +27,7 @@ bool isArgumentCharacter(char16_t c) {
 
 std::vector<std::u16string> dialogNames(const FormulaStore& formulas) {
     std::vector<std::u16string> names;
-    for (const auto& builtIn : kBuiltIns) names.emplace_back(builtIn.name);
+    for (const BuiltInFunction& function : builtInFunctions()) names.emplace_back(function.name);
     const int count = formulaCount(formulas);
     for (int i = 1; i <= count; ++i) {
         names.push_back(upperAscii(leftPart(formulas[static_cast<std::size_t>(i)], 3)));
@@ -63,16 +49,13 @@ int formulaParameterCount(std::u16string_view entry) {
 }
 
 std::optional<int> mostParameters(std::u16string_view name, const FormulaStore& formulas) {
-    const auto builtIn = std::find_if(kBuiltIns.begin(), kBuiltIns.end(),
-                                      [&](const BuiltIn& b) { return b.name == name; });
-    const bool found = builtIn != kBuiltIns.end();
-    if (found && !isBookkeepingName(name)) return builtIn->most;
+    const BuiltInFunction* function = findBuiltInFunction(name);
+    if (function != nullptr && !formulaWinsOver(name, formulas)) return function->mostParameters;
     const int count = formulaCount(formulas);
     for (int i = 1; i <= count; ++i) {
         const auto& entry = formulas[static_cast<std::size_t>(i)];
         if (upperAscii(leftPart(entry, 3)) == name) return formulaParameterCount(entry);
     }
-    if (found) return builtIn->most;
     return std::nullopt;
 }
 

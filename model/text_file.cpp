@@ -2,8 +2,10 @@
 
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdint>
 
+#include "engine/ascii_text.h"
 #include "model/code_page_936.h"
 #include "model/line_text.h"
 
@@ -148,7 +150,12 @@ std::string textFileImage(const StateRecord& record) {
 
 std::u16string textFileTarget(std::u16string_view chosen) {
     std::u16string target(chosen);
-    if (!target.ends_with(u".TXT")) target += u".TXT";
+    // Any case: on this file system book.txt and book.TXT are different
+    // files, and book.txt.TXT is what nobody wants.
+    if (!upperAscii(chosen.substr(chosen.size() - std::min<std::size_t>(chosen.size(), 4)))
+             .ends_with(u".TXT")) {
+        target += u".TXT";
+    }
     return target;
 }
 

@@ -45,7 +45,7 @@ TextFileLines readTextFile(std::string_view bytes);
 std::string textFileImage(const StateRecord& record);
 
 // The name a save goes to: ".TXT" is appended unless the chosen name already
-// ends with it, case included.
+// ends with ".txt" in any case.
 std::u16string textFileTarget(std::u16string_view chosen);
 
 // Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF) decoded

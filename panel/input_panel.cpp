@@ -20,6 +20,7 @@
 #include "panel/settings_pages.h"
 #include "window/calculator_window.h"
 #include "window/editor_view.h"
+#include "window/screen_fit.h"
 
 namespace lz {
 namespace {
@@ -293,6 +294,12 @@ void InputPanel::applyOuterHeight(int heightTwips) {
     const int pageGrowth = std::max(pages_[settingsPage]->width() - twipsToPixels(kPageWidthTwips), 0);
     setFixedSize(std::max(twipsToPixels(kPanelWidthTwips) + pageGrowth - frameWidth, 1),
                  std::max(twipsToPixels(heightTwips) - frameHeight, 1));
+    // A help text opened near the screen's bottom would reach past it: the
+    // panel moves up as it grows.
+    if (isVisible()) {
+        const QPoint corner = frameCornerOnScreen(*this, pos());
+        if (corner != pos()) move(corner);
+    }
 }
 
 // The window manager frames the window only once it is shown; the heights

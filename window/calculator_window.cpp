@@ -130,12 +130,11 @@ void CalculatorWindow::loadStep() {
     const StateLoadResult loaded = loadStateFile(
         paths_.stateFile(), defaultStateRecord(screenWidth, screenHeight), record);
     const std::u16string path = paths_.stateFile().toStdU16String();
+    std::u16string loadWarning;
     if (loaded.status == StateLoadStatus::Created && !loaded.created.saved) {
-        report(true, stateFileNotCreatedMessage(path, loaded.created.error.toStdU16String()),
-               MessageIcon::Warning);
+        loadWarning = stateFileNotCreatedMessage(path, loaded.created.error.toStdU16String());
     } else if (loaded.status == StateLoadStatus::Damaged) {
-        report(true, stateFileDamagedMessage(path, damagedFileNote(loaded).toStdU16String()),
-               MessageIcon::Warning);
+        loadWarning = stateFileDamagedMessage(path, damagedFileNote(loaded).toStdU16String());
     }
     clampView(record);
     applyRecordFont();
@@ -156,6 +155,8 @@ void CalculatorWindow::loadStep() {
 
     // The record's place, moved onto a screen where it lies off.
     new ScreenFit(*this, record, screenWidth, screenHeight);
+    // Only now has the window its place, and the box opens centred on it.
+    if (!loadWarning.empty()) report(true, loadWarning, MessageIcon::Warning);
 
     tellOfEmergencyCopies();
 
@@ -286,6 +287,16 @@ void CalculatorWindow::showInputPanel(int page) {
 void CalculatorWindow::refreshHint() {
     hint_->setText(QString::fromStdU16String(hintText(state_)));
     hint_->setCursorPosition(0);  // a long list of names shows from its start
+    updateHintToolTip();
+}
+
+// A hint longer than the line shows whole as the line's tool tip.
+void CalculatorWindow::updateHintToolTip() {
+    const QString text = hint_->text();
+    // The line edit keeps a margin of a few pixels on each side of its text.
+    constexpr int kTextMargins = 6;
+    const bool cut = hint_->fontMetrics().horizontalAdvance(text) > hint_->contentsRect().width() - kTextMargins;
+    hint_->setToolTip(cut ? text : QString());
 }
 
 void CalculatorWindow::showAbout() {
@@ -322,6 +333,7 @@ void CalculatorWindow::layoutControls() {
     horizontalBar_->setGeometry(2, editorHeight - 21, std::max(0, editorWidth - 23), 17);
     statusBar_->setGeometry(0, height - kStatusHeight, width, kStatusHeight);
     hint_->setGeometry(0, 0, std::max(0, width - 25), kStatusHeight);
+    updateHintToolTip();
     grip_->setGeometry(width - 20, 0, 20, kStatusHeight);
     editor_->update();
 }

@@ -87,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void updateHintToolTip();
     void buildControls();
     void loadStep();
     void startTick();

@@ -164,7 +164,9 @@ void EditorView::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return;
+    // Ctrl with a key brings a control character or the plain letter, and
+    // neither is what the user typed.
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier)) return;
     typeText(event->text());
 }
 
@@ -218,9 +220,11 @@ void EditorView::setBusy(bool busy) {
     if (!busy && focusBeforeBusy_) setFocus();
 }
 
-void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) {
+void EditorView::askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText,
+                                 const std::u16string& suggestion) {
     QString slot = QString::fromStdU16String(argumentText);
-    ParameterDialog dialog(*services_, QString::fromStdU16String(parameterRequest), slot, window());
+    ParameterDialog dialog(*services_, QString::fromStdU16String(parameterRequest), slot, window(),
+                           QString::fromStdU16String(suggestion));
     dialog.exec();
     argumentText = slot.toStdU16String();
 }

@@ -76,7 +76,8 @@ protected:
 private:
     void beep() override;
     void setBusy(bool busy) override;
-    void askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText) override;
+    void askForArguments(const std::u16string& parameterRequest, std::u16string& argumentText,
+                         const std::u16string& suggestion) override;
     void repaint() override;
     void focusEditor() override;
     void showCaretMark() override;

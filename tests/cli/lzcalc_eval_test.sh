@@ -57,6 +57,28 @@ expect total-arguments $'5\n-2\n3\n0' 0 -- '5' '-2' '合计' '合计'
 expect total-jsonl $'"5"\n"伍元整"\n"5"' 0 -- --jsonl '5' 'Rmb5' '合计'
 expect rmb '壹拾万柒仟元零伍角叁分' 0 -- 'RMB107000.53'
 expect pjr-bad-date 'Pjr 参数错误' 1 -- 'Pjr(2026,2,30)'
+# A capital amount with a stray character beside it is no amount: an error.
+expect rmb-stray $'Rmb 参数错误\nRmb 参数错误\nPjr 参数错误' 1 -- 'RMB1e20' 'RMB5元' 'PJR2026,1,15日'
+expect rmb-clean '壹仟叁佰伍拾陆元整' 0 -- 'RMB(1200*1.13)'
+# A line with no expression before its "=" adds nothing; a long block adds up whole.
+expect_stdin total-skips-bare-results '10
+=10
+合计' $'10
+=10
+10' 0 --
+expect_stdin total-long-block "$(seq 1 3000)"$'\n合计' "$(seq 1 3000; echo 4501500)" 0 --
+# A block longer than lzcalc-eval keeps in memory is added up in parts.
+long_nines=$(printf '9%.0s' $(seq 2100))
+long_total=$(for i in $(seq 2000); do echo "$long_nines"; done; echo '合计')
+long_total=$(printf '%s\n' "$long_total" | "$eval_bin" 2>/dev/null | tail -n 1)
+want_total=$(python3 -c 'print(2000 * (10**2100 - 1))')
+if [ "$long_total" != "$want_total" ]; then
+    echo "FAIL total-in-parts: got ${long_total:0:40}..., want ${want_total:0:40}..."
+    failures=$((failures + 1))
+fi
+# A byte-order mark before the first line is dropped, and only there.
+expect_stdin bom '\xEF\xBB\xBF1+1\n\xEF\xBB\xBF2' $'2\n\xEF\xBB\xBF2' 0 --
+expect_stdin bom-alone '\xEF\xBB\xBF' '' 0 --
 
 printf 'Ssaa*b*10|十倍\nDbla*2\n' > "$work/formulas.txt"
 expect formulas-file $'120\n8\nCYC1' 0 -- --formulas "$work/formulas.txt" 'Ssa3,4' 'Dbl(4)' 'Cyc1'

@@ -17,9 +17,10 @@ private:
     FakeServices services_;
 
     // Opens the dialog and returns it as the user first sees it.
-    std::unique_ptr<ParameterDialog> open(const QString& request, QString& argumentText) {
+    std::unique_ptr<ParameterDialog> open(const QString& request, QString& argumentText,
+                                          const QString& suggestion = {}) {
         services_ = FakeServices{};
-        auto dialog = std::make_unique<ParameterDialog>(services_, request, argumentText, nullptr);
+        auto dialog = std::make_unique<ParameterDialog>(services_, request, argumentText, nullptr, suggestion);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get())) return nullptr;
         return dialog;
@@ -140,6 +141,75 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(argumentText, QStringLiteral("(1,2)"));  // the same arguments, no empty ones
+    }
+
+    // RMB offers the amount above: typing replaces it, Enter twice takes it.
+    void aSuggestionFillsOnlyAnEmptyBoxSelected_data() {
+        QTest::addColumn<QString>("suggestion");
+        QTest::addColumn<QString>("argumentText");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("taken by Enter twice") << "155.5" << "" << "" << 2 << "(155.5)";
+        QTest::newRow("a short one too") << "5" << "" << "" << 2 << "(5)";
+        QTest::newRow("replaced by typing") << "155.5" << "" << "12" << 2 << "(12)";
+        QTest::newRow("old arguments win") << "155.5" << "(30)" << "" << 2 << "(30)";
+    }
+
+    void aSuggestionFillsOnlyAnEmptyBoxSelected() {
+        QFETCH(QString, suggestion);
+        QFETCH(QString, argumentText);
+        QFETCH(QString, typed);
+        QFETCH(int, enters);
+        QFETCH(QString, result);
+        auto dialog = open(QStringLiteral("RMB,1"), argumentText, suggestion);
+        QVERIFY(dialog);
+        QPlainTextEdit* box = dialog->argumentBox();
+        if (argumentText.isEmpty()) {
+            QCOMPARE(box->textCursor().selectedText(), suggestion);
+            QCOMPARE(dialog->countLabel()->text(), QStringLiteral("现有 1 个参数"));
+        }
+        QTest::keyClicks(box, typed);
+        for (int i = 0; i < enters; ++i) QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(argumentText, result);
+    }
+
+    // Once the caret has moved, a short suggestion follows the usual rule.
+    void aShortSuggestionMovedAwayFromNeedsAThirdEnter() {
+        QString argumentText;
+        auto dialog = open(QStringLiteral("RMB,1"), argumentText, QStringLiteral("5"));
+        QVERIFY(dialog);
+        QPlainTextEdit* box = dialog->argumentBox();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(box->toPlainText(), QStringLiteral("5\n\n"));
+    }
+
+    void aSuggestionLeftByTheCaretIsPlainText() {
+        QString argumentText;
+        auto dialog = open(QStringLiteral("RMB,1"), argumentText, QStringLiteral("155.5"));
+        QVERIFY(dialog);
+        QPlainTextEdit* box = dialog->argumentBox();
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Return);  // a line break before it, as anywhere
+        QCOMPARE(box->toPlainText(), QStringLiteral("\n155.5"));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
+    void tabLeavesTheBoxForTheButtons() {
+        QString argumentText = QStringLiteral("(2026,1,15)");
+        auto dialog = open(QStringLiteral("PJR,3"), argumentText);
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QTRY_VERIFY(dialog->argumentBox()->hasFocus());
+        QTest::keyClick(dialog->argumentBox(), Qt::Key_Tab);
+        QCOMPARE(dialog->argumentBox()->toPlainText(), QStringLiteral("2026\n1\n15"));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
     }
 
     void okAndCancel() {

@@ -135,6 +135,44 @@ TEST(Bookkeeping, CallsWorkInExpressionsLikeOtherSpecialFunctions) {
     });
 }
 
+// A capital amount or bill date is the line's whole result or there is none:
+// a stray character beside it would make a wrong amount that looks right.
+TEST(Bookkeeping, AValueWithTextBesideItIsAnArgumentError) {
+    expectEvaluations({
+        {u"RMB1e20", u"Rmb 参数错误"},
+        {u"RMB1.5万", u"Rmb 参数错误"},
+        {u"RMB5元", u"Rmb 参数错误"},
+        {u"RMB一千", u"Rmb 参数错误"},
+        {u"元RMB5", u"元RMB5"},  // no call after a character that is no operator
+        {u"(RMB5)元", u"Rmb 参数错误"},  // beside it after a parenthesised call
+        {u"(RMB5)(RMB5)", u"Rmb 参数错误"},
+        {u"RMB5PJR2026,1,15", u"Rmb 参数错误"},
+        {u"PJR2026,1,15日", u"Pjr 参数错误"},
+        {u"PJR2026,1,15 PJR2026,1,15", u"Pjr 参数错误"},
+        {u"(PJR2026,1,15)年", u"Pjr 参数错误"},
+        // Clean expressions around the calls, and blanks at the ends.
+        {u"RMB(1200*1.13)", u"壹仟叁佰伍拾陆元整"},
+        {u"(RMB(1200*1.13))", u"壹仟叁佰伍拾陆元整"},
+        {u"((RMB5))", u"伍元整"},
+        {u"(PJR2026,1,15)", u"贰零贰陆年零壹月壹拾伍日"},
+        // Errors stay the errors they were.
+        {u"RMB5+1", u"加的表达式错误"},
+        {u"RMB10^16元", u"Rmb 错误溢出"},
+        // Other functions still leave unknown text in place.
+        {u"DAD2024,1,31,30元", u"2024,03,01元"},
+        {u"HEX255元", u"FF元"},
+        {u"SIN1元", u"0.841470984807897元"},
+    });
+}
+
+TEST(Bookkeeping, AFormulaCallingRmbGivesItsWholeValueOrTheError) {
+    FormulaStore store;
+    store[0] = u"2";
+    store[1] = u"Zfka*1.13|";
+    store[2] = u"Dxjrmb(a)|";
+    expectEvaluations({{u"Dxj(1000*1.13)", u"壹仟壹佰叁拾元整"}, {u"(Dxj(Zfk1000))", u"壹仟壹佰叁拾元整"}, {u"Dxj5元", u"Rmb 参数错误"}}, store);
+}
+
 TEST(Bookkeeping, FormulasStoredUnderTheNewNamesStillWin) {
     FormulaStore store;
     store[0] = u"2";

@@ -48,6 +48,13 @@ TEST(AmountOnLine, TakesPlainAndGroupedResultsAfterTheLastEquals) {
         {u"Rmb5=5", std::nullopt},
         {u"Pjr2026,1,1=2026", std::nullopt},
         {u"Sin0=0", u"0"},
+        // Enter in the middle of "10=10" leaves "=10" below: no expression, no amount.
+        {u"=10", std::nullopt},
+        {u"  =10", std::nullopt},
+        {u"= =10", std::nullopt},
+        {u"  =10=10", std::nullopt},
+        {u"x =10", u"10"},
+        {u"0=0", u"0"},
         {u"Pjs1,2=1.5", u"1.5"},
         {std::u16string(1, char16_t{0xD800}) + u"hex16=10", std::nullopt},  // no case mapping for it
     };
@@ -78,6 +85,22 @@ TEST(TotalOfLinesAbove, SkipsTheSolutionLinesThatA24PointAnswerAnnounces) {
                        u"8÷(3－8÷3)=24", u"2=2"}),
               u"2");
     EXPECT_EQ(totalOf({u"24=24", u"4×6=24"}), u"48");  // typed lines count
+}
+
+TEST(TotalOfLinesAbove, LeavesOutLinesWithNothingBeforeTheirEquals) {
+    EXPECT_EQ(totalOf({u"10", u"=10", u"5=5"}), u"5");  // 10=10 split by Enter after "10"
+    EXPECT_EQ(totalOf({u"10=10", u" =10", u"合计"}), u"0");
+    EXPECT_EQ(totalOf({u"=1", u"=2"}), u"0");
+}
+
+TEST(NearestAmountAbove, TakesTheClosestAmountAsTheTotalReadsIt) {
+    const auto nearest = [](std::vector<std::u16string> lines) { return nearestAmountAbove(lines); };
+    EXPECT_EQ(nearest({}), std::nullopt);
+    EXPECT_EQ(nearest({u"1=1", u"2=2"}), u"2");
+    EXPECT_EQ(nearest({u"120=120", u"35.5=35.5", u"合计=155.5"}), u"155.5");
+    EXPECT_EQ(nearest({u"x=1,234.5", u"note", u"", u"Hex16=10", u"=7", u"1/0=错误：除数不能为零"}),
+              u"1234.5");
+    EXPECT_EQ(nearest({u"Rmb5=伍元整"}), std::nullopt);
 }
 
 TEST(TotalOfLinesAbove, AnOverlongSumIsAnErrorText) {

@@ -59,12 +59,15 @@ public:
     int repaints = 0;
     std::vector<bool> busyChanges;
     std::vector<std::u16string> requests;
+    std::vector<std::u16string> suggestions;
     // What the dialog does with the argument text; nullptr cancels.
     std::function<std::u16string(const std::u16string&)> dialog;
     void beep() override { ++beeps; }
     void setBusy(bool busy) override { busyChanges.push_back(busy); }
-    void askForArguments(const std::u16string& request, std::u16string& argumentText) override {
+    void askForArguments(const std::u16string& request, std::u16string& argumentText,
+                         const std::u16string& suggestion) override {
         requests.push_back(request);
+        suggestions.push_back(suggestion);
         if (dialog) argumentText = dialog(argumentText);
     }
     void repaint() override { ++repaints; }

@@ -26,7 +26,7 @@ TEST(EditorTyping, InsertsAndReplacesAtTheCaret) {
         {"inside a line", u"12", 2, u"x", true, u"1x2", 3},
         {"at column 1", u"12", 1, u"x", true, u"x12", 2},
         {"past the end appends at the end", u"12", 9, u"xy", true, u"12xy", 5},
-        {"control characters are typed", u"", 1, u"\x1b", true, u"\x1b", 2},
+        {"a tab is typed", u"", 1, u"\t", true, u"\t", 2},
     };
     for (const auto& c : cases) {
         EditorFixture f;
@@ -37,6 +37,28 @@ TEST(EditorTyping, InsertsAndReplacesAtTheCaret) {
         EXPECT_EQ(f.line(1), c.after) << c.name;
         EXPECT_EQ(f.record().caretColumn, c.columnAfter) << c.name;
         EXPECT_EQ(f.host.hints, static_cast<int>(c.keys.size())) << c.name;
+    }
+}
+
+// Escape and Ctrl with a letter bring control characters: invisible in the
+// line, they would be saved and would break its evaluation.
+TEST(EditorTyping, LeavesOutControlCharactersQuietly) {
+    const std::u16string keys[] = {u"\x1b", u"\x01", u"\x16", u"\x1a", u"\x7f", u"\x85", u"\x9f",
+                                   u"\x0a", u"\x00"};
+    for (const std::u16string& key : keys) {
+        EditorFixture f;
+        f.record().keySound = u"键音01.WAV";
+        f.setLine(1, u"12");
+        f.caretAt(2, 1);
+        f.select(1, 1, 2, 1);
+        f.state.undoRecord = f.record();
+        f.state.undoRecord.lines[0] = u"undo copy";
+        EXPECT_EQ(f.editor.keyPress(key[0]), 0) << int(key[0]);
+        EXPECT_EQ(f.line(1), u"12") << int(key[0]);  // the selection is not deleted either
+        EXPECT_EQ(f.record().caretColumn, 2) << int(key[0]);
+        EXPECT_EQ(f.state.undoRecord.lines[0], u"undo copy") << int(key[0]);
+        EXPECT_TRUE(f.sound.played.empty()) << int(key[0]);
+        EXPECT_EQ(f.host.beeps, 0) << int(key[0]);
     }
 }
 

@@ -92,9 +92,15 @@ TEST(TextFileImage, WritesCodePage936WithCarriageReturnLineFeed) {
     EXPECT_EQ(back.lines[29], record.lines[29]);
 }
 
-TEST(TextFileTarget, AppendsTheExtensionAsTyped) {
+TEST(TextFileTarget, AppendsTheExtensionUnlessItEndsTheNameInAnyCase) {
     EXPECT_EQ(textFileTarget(u"calc"), u"calc.TXT");
-    EXPECT_EQ(textFileTarget(u"calc.txt"), u"calc.txt.TXT");
+    EXPECT_EQ(textFileTarget(u"calc.txt"), u"calc.txt");
+    EXPECT_EQ(textFileTarget(u"book.Txt"), u"book.Txt");
+    EXPECT_EQ(textFileTarget(u"书.tXT"), u"书.tXT");
+    EXPECT_EQ(textFileTarget(u"txt"), u"txt.TXT");
+    EXPECT_EQ(textFileTarget(u".txt.bak"), u".txt.bak.TXT");
+    EXPECT_EQ(textFileTarget(u"calc.txt "), u"calc.txt .TXT");
+    EXPECT_EQ(textFileTarget(u""), u".TXT");
     EXPECT_EQ(textFileTarget(u"/home/u/calc.TXT"), u"/home/u/calc.TXT");
 }
 

@@ -89,6 +89,9 @@ private slots:
         QCOMPARE(rmb->text(QAccessible::Name), QStringLiteral("Rmb"));
         QVERIFY(rmb->text(QAccessible::Description).startsWith(QStringLiteral("人民币大写金额")));
         QCOMPARE(accessible(panel_->functionButton(27))->text(QAccessible::Name), QStringLiteral("Pjr"));
+        QAccessibleInterface* total = accessible(panel_->functionButton(28));
+        QCOMPARE(total->text(QAccessible::Name), QStringLiteral("合计"));
+        QVERIFY(total->text(QAccessible::Description).startsWith(QStringLiteral("合计上方各行的金额")));
     }
 
     // The two buttons captioned 函数 are told apart by their pages' help.

@@ -150,9 +150,23 @@ private slots:
         QVERIFY(view()->hasFocus());
     }
 
-    // Tab, Escape and Ctrl with a letter are typed into the line; each is drawn
-    // as a visible mark just as wide as it is measured, so every piece and the
-    // caret stand where the layout puts them.
+    // Escape and Ctrl with a letter bring control characters, which are not
+    // typed; Tab is.
+    void escapeAndCtrlWithALetterTypeNothing() {
+        QTest::keyClicks(view(), QStringLiteral("1"));
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(view(), Qt::Key_G, Qt::ControlModifier);
+        QKeyEvent bareControl(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("\x02"));
+        QApplication::sendEvent(view(), &bareControl);
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QCOMPARE(QString::fromStdU16String(record().lines[0]), QStringLiteral("1\t"));
+        QCOMPARE(record().caretColumn, 3);
+    }
+
+    // Tab is typed into the line, and control characters from older files
+    // stand in it too; each is drawn as a visible mark just as wide as it is
+    // measured, so every piece and the caret stand where the layout puts them.
     void controlCharactersAreDrawnAtTheirMeasuredWidth() {
         record().replaceInput = -1;
         QTest::keyClicks(view(), QStringLiteral("1"));

@@ -49,6 +49,22 @@ private slots:
         QVERIFY(hint().startsWith(QStringLiteral("行1,列2  函数：,SQR,SGN,SIN")));
         QCOMPARE(window_->hintLine()->cursorPosition(), 0);
     }
+
+    // The line shows the start of a long hint; the tool tip shows it whole,
+    // and only while the line is too narrow for it.
+    void aHintCutByTheLineIsItsToolTip() {
+        window_->resize(1600, window_->height());
+        QTest::keyClick(view(), Qt::Key_S);
+        QTRY_COMPARE(window_->hintLine()->toolTip(), QString());
+        window_->resize(window_->minimumSize());
+        QTRY_COMPARE(window_->hintLine()->toolTip(), hint());
+        QTest::keyClick(view(), Qt::Key_Backspace);
+        QCOMPARE(window_->hintLine()->toolTip(), QString());
+        QTest::keyClick(view(), Qt::Key_S);
+        QCOMPARE(window_->hintLine()->toolTip(), hint());
+        window_->resize(1600, window_->height());
+        QTRY_COMPARE(window_->hintLine()->toolTip(), QString());
+    }
 };
 
 }  // namespace lz
