@@ -192,7 +192,7 @@ private slots:
     void saveAsTextWritesCodePage936AndOpenReadsItBack() {
         setLine(1, QStringLiteral("一加一=2"));
         setLine(3, QStringLiteral("x"));
-        const QString chosen = dir_->filePath(QStringLiteral("calc.txt"));
+        const QString chosen = dir_->filePath(QStringLiteral("calc"));
         services_.savePath = chosen;
         menus()->run(MenuCommand::saveAsText);
         QFile saved(chosen + QStringLiteral(".TXT"));
@@ -206,7 +206,7 @@ private slots:
         services_.answer = MessageAnswer::No;
         menus()->run(MenuCommand::saveAsText);
         QCOMPARE(services_.messages.size(), size_t(1));
-        QCOMPARE(services_.messages[0].text, QStringLiteral("“calc.txt.TXT”已存在，要替换它吗？"));
+        QCOMPARE(services_.messages[0].text, QStringLiteral("“calc.TXT”已存在，要替换它吗？"));
         saved.seek(0);
         QVERIFY(saved.readAll().startsWith(toCodePage936(u"一加一").c_str()));
 
@@ -216,6 +216,14 @@ private slots:
         QCOMPARE(line(3), QStringLiteral("x"));
         menus()->run(MenuCommand::undo);
         QCOMPARE(line(1), QStringLiteral("changed"));
+
+        // A name that ends in .txt in any case is taken as it is: the file
+        // dialog has asked about it.
+        services_.savePath = dir_->filePath(QStringLiteral("book.txt"));
+        menus()->run(MenuCommand::saveAsText);
+        QVERIFY(QFileInfo::exists(dir_->filePath(QStringLiteral("book.txt"))));
+        QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("book.txt.TXT"))));
+        QCOMPARE(services_.messages.size(), size_t(1));
     }
 
     void fileFailuresAreTold() {
