@@ -138,12 +138,6 @@ void StoppableRun::close() {
 EnterResults::EnterResults(const FormulaStore& formulas, const ResultSettings& settings, Evaluation evaluation)
     : formulas_(formulas), settings_(settings), names_(nameListOf(formulas)), evaluation_(evaluation) {}
 
-bool EnterResults::madeFor(const FormulaStore& formulas, const ResultSettings& settings) const {
-    return settings.decimals == settings_.decimals && settings.groupThousands == settings_.groupThousands &&
-           settings.groupTenThousands == settings_.groupTenThousands && settings.copyResult == settings_.copyResult &&
-           formulas == formulas_;
-}
-
 std::optional<std::u16string> EnterResults::value(std::u16string_view expression, StoppableRun& run) {
     std::u16string key(expression);
     if (const auto known = values_.find(key); known != values_.end()) return known->second;

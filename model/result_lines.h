@@ -75,8 +75,10 @@ public:
     using Evaluation = std::u16string (*)(std::u16string_view expression, PowerProgress& progress);
     EnterResults(const FormulaStore& formulas, const ResultSettings& settings, Evaluation evaluation = nullptr);
 
-    // Whether these results were made for the formulas and the settings.
-    bool madeFor(const FormulaStore& formulas, const ResultSettings& settings) const;
+    // Whether these results were made for the formulas.
+    bool madeFor(const FormulaStore& formulas) const { return formulas == formulas_; }
+    // Results are shown with these settings from now on; the values stay known.
+    void useSettings(const ResultSettings& settings) { settings_ = settings; }
 
     // What Enter after the trimmed expression writes after "=" on its line
     // (the first line of a result of several), linesAbove being the lines
