@@ -77,6 +77,7 @@ void BackgroundResults::work(MarksRequest& request, std::uint64_t number) {
     }
     results_->useSettings(request.settings);
     StoppableRun run(nullProgress(), budget_, &cancel_);
+    StoppableRun sheetRun(nullProgress(), budget_ * 10, &cancel_);
 
     MarksAnswer answer;
     answer.request = number;
@@ -96,7 +97,7 @@ void BackgroundResults::work(MarksRequest& request, std::uint64_t number) {
         return;
     }
     publish(answer);  // the preview need not wait for the sheet
-    const auto stale = staleResultLines(request.lines, *results_, run);
+    const auto stale = staleResultLines(request.lines, *results_, sheetRun);
     if (!stale) return;
     MarksAnswer sheet;
     sheet.request = number;

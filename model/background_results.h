@@ -50,9 +50,10 @@ struct MarksAnswer {
 class BackgroundResults {
 public:
     // ready runs on the worker thread whenever an answer waits to be taken.
-    // budget: how long one evaluation may run before it is given up.
+    // budget: how long the preview's evaluation may run before it is given
+    // up; a line of the sheet may take ten times as long.
     explicit BackgroundResults(std::function<void()> ready,
-                               std::chrono::milliseconds budget = std::chrono::milliseconds(200),
+                               std::chrono::milliseconds budget = std::chrono::milliseconds(50),
                                EnterResults::Evaluation evaluation = nullptr);
     ~BackgroundResults();
     BackgroundResults(const BackgroundResults&) = delete;
