@@ -8,10 +8,20 @@
 
 namespace lz {
 
-MarksRequest marksRequestOf(const StateRecord& record, bool preview) {
+bool sameText(const StateRecord& record, const std::vector<std::u16string>& lines) {
+    const auto last = static_cast<std::size_t>(lastLineWithText(record));
+    return last == lines.size() && std::equal(lines.begin(), lines.end(), record.lines.begin());
+}
+
+MarksRequest marksRequestOf(const StateRecord& record, bool preview, const MarksRequest* before) {
     MarksRequest request;
-    const int last = lastLineWithText(record);
-    request.lines.assign(record.lines.begin(), record.lines.begin() + last);
+    if (before != nullptr && before->lines && sameText(record, *before->lines)) {
+        request.lines = before->lines;
+    } else {
+        const int last = lastLineWithText(record);
+        request.lines = std::make_shared<const std::vector<std::u16string>>(record.lines.begin(),
+                                                                            record.lines.begin() + last);
+    }
     request.formulas = record.formulas;
     request.settings = resultSettingsOf(record);
     if (preview) {
@@ -72,6 +82,7 @@ void BackgroundResults::run() {
 }
 
 void BackgroundResults::work(MarksRequest& request, std::uint64_t number) {
+    const std::vector<std::u16string>& lines = *request.lines;
     if (!results_ || !results_->madeFor(request.formulas)) {
         results_.emplace(request.formulas, request.settings, evaluation_);
     }
@@ -85,11 +96,11 @@ void BackgroundResults::work(MarksRequest& request, std::uint64_t number) {
     answer.previewLine = request.previewLine;
     if (request.previewLine > 0) {
         const std::span<const std::u16string> above(
-            request.lines.data(), std::min(request.lines.size(), static_cast<std::size_t>(request.previewLine - 1)));
+            lines.data(), std::min(lines.size(), static_cast<std::size_t>(request.previewLine - 1)));
         const auto preview = previewOf(request.previewExpression, above, *results_, run);
         if (run.cancelled()) return;
         const auto index = static_cast<std::size_t>(request.previewLine - 1);
-        if (index < request.lines.size()) answer.previewFor = request.lines[index];
+        if (index < lines.size()) answer.previewFor = lines[index];
         if (preview) answer.preview = *preview;
     }
     if (!request.checkSheet) {
@@ -97,13 +108,13 @@ void BackgroundResults::work(MarksRequest& request, std::uint64_t number) {
         return;
     }
     publish(answer);  // the preview need not wait for the sheet
-    const auto stale = staleResultLines(request.lines, *results_, sheetRun);
+    const auto stale = staleResultLines(lines, *results_, sheetRun);
     if (!stale) return;
     MarksAnswer sheet;
     sheet.request = number;
     sheet.staleLines.emplace();
     for (const int index : *stale) {
-        sheet.staleLines->emplace(index + 1, request.lines[static_cast<std::size_t>(index)]);
+        sheet.staleLines->emplace(index + 1, lines[static_cast<std::size_t>(index)]);
     }
     publish(std::move(sheet));
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ namespace lz {
 
 // What the worker needs, copied on the window's thread.
 struct MarksRequest {
-    std::vector<std::u16string> lines;  // line 1 on, up to the last that holds text
+    // Line 1 on, up to the last that holds text; shared with the request
+    // before when the text has not changed since.
+    std::shared_ptr<const std::vector<std::u16string>> lines;
     FormulaStore formulas;
     ResultSettings settings;
     int previewLine = 0;                // 0: no preview wanted
@@ -35,8 +38,14 @@ struct MarksRequest {
     bool checkSheet = true;             // false: the text, settings and formulas are as before
 };
 
-// The request copied from the record. With preview false no preview is asked.
-MarksRequest marksRequestOf(const StateRecord& record, bool preview);
+// The request copied from the record. With preview false no preview is
+// asked. The lines of the request before are taken over when they still
+// hold the record's text, so that a look that finds nothing changed costs
+// a comparison and no copy.
+MarksRequest marksRequestOf(const StateRecord& record, bool preview, const MarksRequest* before = nullptr);
+
+// Whether the record's text is the lines.
+bool sameText(const StateRecord& record, const std::vector<std::u16string>& lines);
 
 struct MarksAnswer {
     std::uint64_t request = 0;

@@ -37,7 +37,7 @@ void ResultMarksWatch::setPreviewOn(bool on) {
 // The copy is taken here, on the window's thread, while nothing else touches the record.
 void ResultMarksWatch::look() {
     if (!state_.acceptsInput()) return;  // a line is being evaluated; its result redraws again
-    MarksRequest request = marksRequestOf(state_.record, previewOn_);
+    MarksRequest request = marksRequestOf(state_.record, previewOn_, lastRequest_ ? &*lastRequest_ : nullptr);
     if (lastRequest_) {
         const bool sameSheet = request.lines == lastRequest_->lines && request.formulas == lastRequest_->formulas &&
                                request.settings == lastRequest_->settings;
