@@ -151,6 +151,13 @@ std::optional<std::u16string> EnterResults::value(std::u16string_view expression
         if (run.stop() != StoppableRun::Stop::givenUp) return std::nullopt;
         value = kGivenUpResult;
     }
+    // Every prefix of a typed line comes here; long results add up.
+    constexpr std::size_t kMostCharacters = 2'000'000;
+    if (valueCharacters_ + key.size() + value.size() > kMostCharacters) {
+        values_.clear();
+        valueCharacters_ = 0;
+    }
+    valueCharacters_ += key.size() + value.size();
     values_.emplace(std::move(key), value);
     return value;
 }

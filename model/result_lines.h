@@ -68,7 +68,8 @@ private:
 
 // Evaluates expressions as Enter does, with one formula store and one set of
 // result settings, and remembers the values by expression: a sheet checked
-// again after one edit evaluates only the edited line.
+// again after one edit evaluates only the edited line. What it remembers is
+// forgotten all at once when it grows beyond a few megabytes.
 class EnterResults {
 public:
     // Evaluates an expression in place of the engine (for tests).
@@ -95,6 +96,7 @@ private:
     std::optional<NameList> names_;
     Evaluation evaluation_;
     std::unordered_map<std::u16string, std::u16string> values_;
+    std::size_t valueCharacters_ = 0;  // kept in values_, keys included
 };
 
 // Rewrites every stale result line top to bottom with what Enter writes now,
