@@ -67,6 +67,14 @@ private slots:
             QVERIFY(QTestAccessibility::events().at(i)->object() != view());
         }
         QTRY_VERIFY(window_->hintLine()->text().endsWith(QStringLiteral("即时结果=13")));
+        // A reader hears it on request: its "read status bar" command finds
+        // the status line by its role and reads the hint line in it.
+        QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(window_->statusLine());
+        QVERIFY(statusBar);
+        QCOMPARE(statusBar->role(), QAccessible::StatusBar);
+        QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(window_->hintLine());
+        QCOMPARE(statusBar->indexOfChild(hint) >= 0, true);
+        QVERIFY(hint->text(QAccessible::Value).endsWith(QStringLiteral("即时结果=13")));
         // An expression still being typed shows nothing.
         QTest::keyClick(view(), Qt::Key_Backspace);
         QTRY_VERIFY(!pictureShows(u"=13"));
