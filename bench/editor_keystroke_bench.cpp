@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <condition_variable>
@@ -152,6 +154,47 @@ void typingAtTheEndOfAnExpression(benchmark::State& s, Marks marks) {
 BENCHMARK_CAPTURE(typingAtTheEndOfAnExpression, noMarks, Marks::none)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(typingAtTheEndOfAnExpression, previewOff, Marks::previewOff)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(typingAtTheEndOfAnExpression, previewOn, Marks::previewOn)->Unit(benchmark::kMillisecond);
+
+// A short line typed at its end beside a stock Qt text widget of the same
+// size and font: the key as an event, the events it leaves, the paint.
+void shortLine(benchmark::State& s, Marks marks) {
+    Bench bench([](int i) { return i == 1 ? std::u16string(u"3+5*2") : std::u16string(); });
+    bench.state.record.topLine = 1;
+    bench.vertical.setValue(1);
+    bench.view.marksWatch()->setPreviewOn(marks == Marks::previewOn);
+    bench.caretAt(6, 1);
+    for (auto _ : s) {
+        for (const auto key : {Qt::Key_7, Qt::Key_Backspace}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_7 ? QStringLiteral("7") : QString());
+            QCoreApplication::sendEvent(&bench.view, &press);
+            if (marks != Marks::none) QCoreApplication::processEvents();
+            bench.view.render(&bench.image);
+        }
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK_CAPTURE(shortLine, noMarks, Marks::none)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(shortLine, previewOff, Marks::previewOff)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(shortLine, previewOn, Marks::previewOn)->Unit(benchmark::kMillisecond);
+
+void shortLineInAStockTextWidget(benchmark::State& s) {
+    QPlainTextEdit edit;
+    edit.resize(800, 600);
+    edit.setFont(EditorView().font());
+    edit.setPlainText(QStringLiteral("3+5*2"));
+    edit.moveCursor(QTextCursor::End);
+    QImage image(edit.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : s) {
+        for (const auto key : {Qt::Key_7, Qt::Key_Backspace}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_7 ? QStringLiteral("7") : QString());
+            QCoreApplication::sendEvent(&edit, &press);
+            QCoreApplication::processEvents();
+            edit.render(&image);
+        }
+    }
+    perKeystroke(s, 2);
+}
+BENCHMARK(shortLineInAStockTextWidget)->Unit(benchmark::kMillisecond);
 
 // From one edit of a 1000-line sheet of results to the worker's list of the
 // out-of-date ones: every other line is evaluated once, then only the edited one.
