@@ -12,6 +12,7 @@
 #include "cli/json_string.h"
 #include "cli/printed_column.h"
 #include "cli/result_lines.h"
+#include "cli/sheet_recalculation.h"
 #include "cli/stream_io.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
@@ -19,6 +20,7 @@
 #include "engine/evaluator.h"
 #include "engine/failure.h"
 #include "engine/text.h"
+#include "model/state_defaults.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr int kWriteError = 1;
 
 struct Options {
     bool jsonl = false;
+    bool recalculate = false;
     std::string formulaFile;
     std::vector<std::string_view> expressions;  // into argv: a long line is not copied
 };
@@ -94,6 +97,31 @@ private:
     bool anyError_ = false;
 };
 
+// --recalculate: from standard input to standard output in UTF-8, or a
+// text file as the window saves it (code page 936) rewritten in place when
+// a line changed. The results are shown as a new state shows them.
+int recalculate(const Options& options, const lz::FormulaStore& formulas) {
+    if (options.expressions.size() > 1) return usageError("--recalculate takes at most one file");
+    lz::EnterResults results(formulas, lz::resultSettingsOf(lz::defaultStateRecord(12000, 9000)));
+    lz::cli::TerminalProgress progress(isatty(STDERR_FILENO) == 1);
+    lz::StoppableRun run(progress, lz::StoppableRun::Clock::duration::max());
+    if (options.expressions.empty()) {
+        const auto sheet = lz::cli::readAll(STDIN_FILENO);
+        if (!sheet) return usageError("cannot read the standard input");
+        const auto changed = lz::cli::recalculatedSheet(*sheet, lz::cli::SheetEncoding::utf8, results, run);
+        return lz::cli::writeAll(STDOUT_FILENO, changed ? *changed : *sheet) ? 0 : writeFailure(errno);
+    }
+    const std::string path(options.expressions.front());
+    const auto sheet = lz::cli::readWholeFile(path);
+    if (!sheet) return usageError("cannot read " + path);
+    const auto changed = lz::cli::recalculatedSheet(*sheet, lz::cli::SheetEncoding::codePage936, results, run);
+    if (!changed) return 0;
+    const std::string error = lz::cli::replaceFileContent(path, *changed);
+    if (error.empty()) return 0;
+    lz::cli::writeAll(STDERR_FILENO, "lzcalc-eval: cannot write " + path + ": " + error + "\n");
+    return kWriteError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +136,8 @@ int main(int argc, char** argv) {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             return lz::cli::writeAll(STDOUT_FILENO, lz::cli::usageText()) ? 0 : writeFailure(errno);
+        } else if (argument == "--recalculate") {
+            options.recalculate = true;
         } else if (argument == "--jsonl") {
             options.jsonl = true;
         } else if (argument == "--formulas") {
@@ -125,6 +155,8 @@ int main(int argc, char** argv) {
         if (!store) return usageError(error);
         formulas = *store;
     }
+
+    if (options.recalculate) return recalculate(options, formulas);
 
     lz::cli::OutputBuffer out(STDOUT_FILENO);
     Evaluator evaluator(options, formulas, out);

@@ -85,12 +85,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return std::nullopt;
+    auto content = readAll(fd);  // a folder reads as EISDIR
+    ::close(fd);
+    return content;
+}
+
+std::optional<std::string> readAll(int fd) {
     std::string content;
     ssize_t count;
     while ((count = readBlock(fd, content)) > 0) {
     }
-    ::close(fd);
-    if (count < 0) return std::nullopt;  // a folder reads as EISDIR
+    if (count < 0) return std::nullopt;
     return content;
 }
 

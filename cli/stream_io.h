@@ -60,5 +60,7 @@ bool writeAll(int fd, std::string_view text);
 // The whole content of a file; nothing when it cannot be read (missing,
 // a folder, no access).
 std::optional<std::string> readWholeFile(const std::string& path);
+// Everything left to read from fd; nothing on a read error.
+std::optional<std::string> readAll(int fd);
 
 }  // namespace lz::cli

@@ -4,6 +4,7 @@ namespace lz::cli {
 
 std::string_view usageText() {
     return R"(Usage: lzcalc-eval [--jsonl] [--formulas FILE] [--] [EXPRESSION...]
+       lzcalc-eval --recalculate [--formulas FILE] [SHEET]
 
 Evaluates calculator expressions exactly as the lzcalc window does when Enter
 is pressed, and prints one result per expression. Without an EXPRESSION, reads
@@ -21,6 +22,17 @@ Options:
   --formulas FILE  read the user formulas from FILE (UTF-8, one entry per line,
                    name, body, "|" and description: Ssaa*b/2|计算三角形面积)
                    instead of the ten default formulas
+  --recalculate    read a sheet of lines as the window holds them and write
+                   it back with every out-of-date result line recalculated:
+                   a line whose text after its first "=" is a result (a
+                   number, an error, a capital amount or date) that Enter
+                   after the text before the "=" would now write otherwise.
+                   Other lines, and the solution lines of a 24-point answer,
+                   are left byte for byte. Without SHEET: standard input to
+                   standard output in UTF-8. With SHEET: a text file as the
+                   window saves it (code page 936, CR LF), rewritten in
+                   place only when a line changed. Results are shown with 24
+                   decimals and no grouping, as in a new calculator
   --               treat every further argument as an expression
   -h, --help       show this text
 

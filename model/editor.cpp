@@ -15,6 +15,7 @@
 #include "model/line_text.h"
 #include "model/parameter_request.h"
 #include "model/result_format.h"
+#include "model/result_lines.h"
 #include "model/text_geometry.h"
 
 namespace lz {
@@ -145,6 +146,24 @@ void Editor::pressEnter(char16_t& code) {
 std::u16string Editor::suggestedArgument(const std::u16string& name) const {
     if (name != u"RMB" || formulaWinsOver(name, record_.formulas)) return {};
     return nearestAmountAbove(linesAbove(record_, record_.caretLine)).value_or(std::u16string());
+}
+
+int Editor::recalculate() {
+    if (!state_.acceptsInput()) return 0;
+    StateRecord before = record_;
+    const int last = lastLineWithText(record_);
+    EnterResults results(record_.formulas, resultSettingsOf(record_));
+    StoppableRun run(*progress_, StoppableRun::Clock::duration::max());
+    SheetPass pass;
+    {
+        BusyWhile busy(ports_.host, state_);
+        pass = recalculateLines(std::span(record_.lines.data(), static_cast<std::size_t>(last)), results, run);
+    }
+    if (pass.changed.empty()) return 0;
+    state_.undoRecord = std::move(before);
+    redraw();
+    ports_.host.refreshHint();
+    return static_cast<int>(pass.changed.size());
 }
 
 bool Editor::handOffToDialog(const std::u16string& name) {

@@ -75,6 +75,15 @@ public:
     void setComposition(Composition composition);
     const Composition& composition() const { return composition_; }
 
+    // The preview and the out-of-date marks worked out in the background;
+    // a change redraws.
+    void setResultMarks(ResultMarks marks);
+    const ResultMarks& resultMarks() const { return resultMarks_; }
+    // 重算: every result line whose result is out of date gets what Enter
+    // writes now, top to bottom, as one undo step; a long power shows its
+    // progress as on Enter. Returns how many lines changed.
+    int recalculate();
+
     const Picture& picture() const { return picture_; }
     EditorMetrics metrics() const { return editorMetrics(ports_.surface); }
     void setProgress(PowerProgress& progress) { progress_ = &progress; }
@@ -110,6 +119,7 @@ private:
     PowerProgress* progress_;
     Picture picture_;
     Composition composition_;
+    ResultMarks resultMarks_;
     std::u16string waitingInput_;  // committed while a line was evaluated
 };
 

@@ -10,7 +10,7 @@
 namespace lz {
 namespace {
 
-enum class Style : std::uint8_t { ordinary, selected, result, sign, name, composing, composingMarked };
+enum class Style : std::uint8_t { ordinary, selected, result, staleResult, sign, name, composing, composingMarked };
 
 // Offsets made from a damaged state file's numbers are kept this far from
 // zero, so that the sums drawn from them stay within int.
@@ -112,6 +112,11 @@ void addRun(Picture& picture, std::u16string_view line, std::size_t from, std::s
             op.colour = colours::resultText;
             op.background = colours::resultBackground;
             break;
+        case Style::staleResult:
+            op.colour = colours::staleResult;
+            op.background = colours::resultBackground;
+            op.strikeOut = true;
+            break;
         case Style::sign: op.colour = colours::sign; break;
         case Style::name: op.colour = colours::name; break;
         case Style::composing:
@@ -168,6 +173,25 @@ void insertComposition(const StateRecord& record, const Composition& composition
     }
 }
 
+// The result before Enter, after the line's text: no part of the line, so
+// the widest line and the caret do not count it.
+void addPreview(Picture& picture, const ResultMarks& marks, const StateRecord& record, int left, int top,
+                int letterHeight, const EditorSurface& surface) {
+    const std::u16string_view preview = shownPreview(marks, record);
+    if (preview.empty() || left > surface.width()) return;
+    std::vector<int> widths;
+    surface.prefixWidths(preview, widths);
+    DrawOp op;
+    op.kind = DrawOp::Kind::text;
+    op.text = preview;
+    op.left = left;
+    op.top = top;
+    op.width = widths.back();
+    op.height = letterHeight;
+    op.colour = colours::preview;
+    picture.ops.push_back(std::move(op));
+}
+
 }  // namespace
 
 EditorMetrics editorMetrics(const EditorSurface& surface) {
@@ -213,7 +237,8 @@ int textWidthBefore(const StateRecord& record, const EditorSurface& surface, int
 
 Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
                       const std::vector<std::u16string>& functionTokens,
-                      const EditorSurface& surface, const Composition& composition) {
+                      const EditorSurface& surface, const Composition& composition,
+                      const ResultMarks* marks) {
     const EditorMetrics m = editorMetrics(surface);
     const int d = m.lineHeight;
     const int letterHeight = surface.letterHeight();
@@ -247,6 +272,9 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
         }
         std::u16string_view line = lineAt(record, i);
         styleLine(record, i, line, tokens, styles);
+        if (marks != nullptr && shownStale(*marks, record, i)) {
+            std::replace(styles.begin(), styles.end(), Style::result, Style::staleResult);
+        }
         if (i == record.caretLine && !composition.text.empty()) {
             composed = line;
             insertComposition(record, composition, composed, styles);
@@ -255,6 +283,9 @@ Picture layoutPicture(const StateRecord& record, const std::vector<std::u16strin
         surface.prefixWidths(line, widths);
         addRuns(picture, line, styles, x0, y + 3, letterHeight, surface.width(), widths);
         picture.widestLine = std::max(picture.widestLine, widths.back());
+        if (marks != nullptr && i == record.caretLine) {
+            addPreview(picture, *marks, record, x0 + widths.back(), y + 3, letterHeight, surface);
+        }
     }
     picture.horizontalMaximum = std::max(
         1, static_cast<int>(std::lround((picture.widestLine - m.textWidth) / 5.0)));

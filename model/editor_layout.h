@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/editor_ports.h"
+#include "model/result_marks.h"
 #include "model/state_record.h"
 #include "model/text_geometry.h"
 
@@ -29,6 +30,8 @@ inline constexpr Rgb resultText{0, 159, 60};
 inline constexpr Rgb resultBackground{255, 255, 100};
 inline constexpr Rgb sign{0, 0, 255};
 inline constexpr Rgb name{255, 0, 255};
+inline constexpr Rgb staleResult{192, 48, 0};  // struck through on the result's background
+inline constexpr Rgb preview{128, 128, 128};   // the result before Enter, dimmed
 }  // namespace colours
 
 // W, H, d and n of the drawing area.
@@ -57,6 +60,7 @@ struct DrawOp {
     std::optional<Rgb> background;
     int width = 0, height = 0;
     bool underline = false;
+    bool strikeOut = false;
 };
 
 struct CaretMark {
@@ -74,10 +78,13 @@ struct Picture {
 // first "=" of a line: operatorTokens mark their first character, function
 // tokens their whole length. A composition is drawn at the caret, underlined
 // in the ordinary colour (its marked ranges as selected text), and moves the
-// rest of the caret's line right.
+// rest of the caret's line right. Results marked out of date are struck
+// through in a warning colour; the preview is drawn dimmed after the caret's
+// line and counts for neither the caret nor the scroll range.
 Picture layoutPicture(const StateRecord& record, const std::vector<std::u16string>& operatorTokens,
                       const std::vector<std::u16string>& functionTokens,
-                      const EditorSurface& surface, const Composition& composition = {});
+                      const EditorSurface& surface, const Composition& composition = {},
+                      const ResultMarks* marks = nullptr);
 
 // x of the caret in the line (before the scroll offset), after the
 // composition's text up to its cursor.

@@ -12,12 +12,18 @@ void Editor::redraw() {
     if (record_.caretLine < 1) record_.caretLine = 1;
     if (record_.caretColumn < 1) record_.caretColumn = 1;
     picture_ = layoutPicture(record_, CalculatorState::operatorTokens(), state_.functionTokens,
-                             ports_.surface, composition_);
+                             ports_.surface, composition_, &resultMarks_);
     {
         SuppressScrollEvents suppress(suppressScrollEvents);
         ports_.horizontalBar.setMaximum(picture_.horizontalMaximum);
     }
     ports_.host.repaint();
+}
+
+void Editor::setResultMarks(ResultMarks marks) {
+    if (marks == resultMarks_) return;
+    resultMarks_ = std::move(marks);
+    redraw();
 }
 
 void Editor::setComposition(Composition composition) {

@@ -17,11 +17,13 @@ enum class MenuCommand {
     deleteSelection,
     selectAll,
     clearAll,
+    recalculate,  // 重算: every out-of-date result written anew
     panelPage0,  // 算术: the keypad
     panelPage1,  // 函数: the functions
     panelPage2,  // 换算: the unit tables
     panelPage3,  // 配置: the settings
     keepOnTop,
+    livePreview,  // 即时结果: the result shown before Enter
     about,
 };
 

@@ -13,6 +13,7 @@ struct ResultSettings {
     bool groupThousands = false;
     bool groupTenThousands = false;
     bool copyResult = false;
+    bool operator==(const ResultSettings&) const = default;
 };
 
 ResultSettings resultSettingsOf(const StateRecord& record);

@@ -41,6 +41,12 @@ QAccessibleInterface* programInterface(const QString&, QObject* object) {
     if (auto* button = qobject_cast<FlatButton*>(object)) return new FlatButtonAccessible(button);
     if (isPlainWindow(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (isGroupingFrame(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    // The status line under the editor, which a reader's "read status bar"
+    // command looks for by its role: the hint line in it tells the result
+    // that the line being typed would get.
+    if (object && object->objectName() == QLatin1String("Picture2") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    }
     if (object && object->isWidgetType()) return progressBarAccessible(object);
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "controls/preview_setting.h"
 #include "controls/qt_text.h"
 #include "controls/text_file_storage.h"
 #include "model/edit_commands.h"
@@ -15,6 +16,7 @@
 #include "window/editor_ports_qt.h"
 #include "window/editor_view.h"
 #include "window/program_info.h"
+#include "window/result_marks_watch.h"
 
 namespace lz {
 namespace {
@@ -47,6 +49,7 @@ CalculatorMenus::CalculatorMenus(CalculatorWindow& window)
                                                *horizontal_, *clipboard_)) {
     setObjectName(QStringLiteral("CalculatorMenus"));
     build();
+    action(MenuCommand::livePreview)->setChecked(window.editor()->marksWatch()->previewOn());
     connect(window.editor(), &EditorView::editMenuRequested, this,
             [this](const QPoint& place) { editMenu_->popup(place); });
     // The wheel over the bars and the status line scrolls the lines too.
@@ -115,11 +118,13 @@ void CalculatorMenus::run(MenuCommand command) {
         case MenuCommand::deleteSelection: commands_->deleteSelection(); break;
         case MenuCommand::selectAll: commands_->selectAll(); break;
         case MenuCommand::clearAll: commands_->clearAll(); break;
+        case MenuCommand::recalculate: window_.editor()->editor()->recalculate(); break;
         case MenuCommand::panelPage0:
         case MenuCommand::panelPage1:
         case MenuCommand::panelPage2:
         case MenuCommand::panelPage3: window_.showInputPanel(panelPageOf(command)); return;
         case MenuCommand::keepOnTop: keepOnTop(action(command)->isChecked()); return;
+        case MenuCommand::livePreview: livePreview(action(command)->isChecked()); return;
         case MenuCommand::about: window_.showAbout(); return;
     }
     finishEdit();
@@ -127,6 +132,12 @@ void CalculatorMenus::run(MenuCommand command) {
 
 // After an edit command the status line describes the caret's new place.
 void CalculatorMenus::finishEdit() { emit window_.editor()->hintRequested(); }
+
+void CalculatorMenus::livePreview(bool on) {
+    window_.editor()->marksWatch()->setPreviewOn(on);
+    storeLivePreviewSetting(on);
+    window_.editor()->setFocus();
+}
 
 void CalculatorMenus::keepOnTop(bool on) {
     window_.services().keepOnTop(&window_, on);

@@ -43,6 +43,7 @@ private:
     void saveAsText();
     void openTextFile();
     void keepOnTop(bool on);
+    void livePreview(bool on);
     void finishEdit();
     bool confirmReplace(const QString& path);
 

@@ -20,6 +20,7 @@
 #include "controls/state_storage.h"
 #include "model/hint_line.h"
 #include "model/menu_table.h"
+#include "model/result_marks.h"
 #include "model/state_defaults.h"
 #include "model/state_file_messages.h"
 #include "window/about_window.h"
@@ -27,6 +28,7 @@
 #include "window/calculator_menus.h"
 #include "window/editor_view.h"
 #include "window/power_progress_qt.h"
+#include "window/result_marks_watch.h"
 #include "window/program_info.h"
 #include "window/screen_fit.h"
 #include "window/update_check.h"
@@ -143,6 +145,7 @@ void CalculatorWindow::loadStep() {
     progress_ = std::make_unique<DialogProgress>(services_, *this);
     editor_->editor()->setProgress(*progress_);
     editor_->editor()->updateVerticalScrollRange();
+    connect(editor_->marksWatch(), &ResultMarksWatch::marksChanged, this, [this] { refreshHint(); });
 
     {
         const QSignalBlocker blockVertical(verticalBar_);
@@ -285,7 +288,12 @@ void CalculatorWindow::showInputPanel(int page) {
 }
 
 void CalculatorWindow::refreshHint() {
-    hint_->setText(QString::fromStdU16String(hintText(state_)));
+    std::u16string text = hintText(state_);
+    if (Editor* editor = editor_->editor()) {
+        const std::u16string marks = resultMarksHint(editor->resultMarks(), state_.record);
+        if (!marks.empty()) text += u"  " + marks;
+    }
+    hint_->setText(QString::fromStdU16String(text));
     hint_->setCursorPosition(0);  // a long list of names shows from its start
     updateHintToolTip();
 }

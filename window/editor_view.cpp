@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/preview_setting.h"
 #include "controls/services.h"
 #include "dialogs/parameter_dialog.h"
 #include "model/text_access.h"
 #include "window/caret_mark_widget.h"
 #include "window/editor_accessibility.h"
+#include "window/result_marks_watch.h"
 
 namespace lz {
 namespace {
@@ -68,6 +70,8 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
     mouse_ = std::make_unique<EditorMouse>(state, *editor_, surface_, host, *verticalBar_);
     textAccess_ = std::make_unique<TextAccess>(state, *editor_, host);
     textEvents_ = std::make_unique<EditorTextEvents>(*this, state.record);
+    marksWatch_ = std::make_unique<ResultMarksWatch>(state, *editor_);
+    marksWatch_->setPreviewOn(livePreviewSetting());
     connect(&verticalBar, &QScrollBar::valueChanged, this, [this](int v) {
         if (editor_) editor_->verticalScrolled(v);
     });
@@ -80,6 +84,7 @@ void EditorView::attach(CalculatorState& state, Services& services, const QStrin
 }
 
 void EditorView::detach() {
+    marksWatch_.reset();
     textEvents_.reset();
     textAccess_.reset();
     mouse_.reset();
@@ -109,6 +114,11 @@ void EditorView::paintEvent(QPaintEvent*) {
         if (op.background) painter.fillRect(op.left, op.top, op.width, op.height, toQColor(*op.background));
         painter.setPen(toQColor(op.colour));
         paintText(painter, op, ascent);
+        if (op.strikeOut) {
+            const QFontMetrics metrics = painter.fontMetrics();
+            const int y = static_cast<int>(op.top + ascent) - metrics.strikeOutPos();
+            painter.fillRect(op.left, y, op.width, std::max(metrics.lineWidth(), 1), toQColor(op.colour));
+        }
         if (op.underline) {
             const QFontMetrics metrics = painter.fontMetrics();
             const int y = static_cast<int>(op.top + ascent) + metrics.underlinePos();
@@ -236,6 +246,7 @@ void EditorView::repaint() {
     update();
     updateInputMethod(Qt::ImQueryInput);
     if (textEvents_) textEvents_->report();
+    if (marksWatch_) marksWatch_->pictureChanged();
 }
 
 void EditorView::focusEditor() {

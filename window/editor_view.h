@@ -18,6 +18,7 @@ namespace lz {
 
 class CalculatorState;
 class CaretMarkWidget;
+class ResultMarksWatch;
 class EditorTextEvents;
 class Services;
 class TextAccess;
@@ -44,6 +45,8 @@ public:
     // The text by offsets for assistive technology; null before attach.
     TextAccess* textAccess() { return textAccess_.get(); }
     const EditorSurface& surface() const { return surface_; }
+    // Works out the result before Enter and the out-of-date results; null before attach.
+    ResultMarksWatch* marksWatch() { return marksWatch_.get(); }
     // A wheel turn anywhere over the window scrolls the lines.
     void takeWheel(QWheelEvent* event);
 
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<EditorMouse> mouse_;
     std::unique_ptr<TextAccess> textAccess_;
     std::unique_ptr<EditorTextEvents> textEvents_;
+    std::unique_ptr<ResultMarksWatch> marksWatch_;
     WheelSteps wheelSteps_;
     bool dragging_ = false;  // the left button went down on the editor and is held
     bool focusBeforeBusy_ = false;

@@ -132,6 +132,26 @@ if [ "$first" != 3 ] || [ "$statuses" != "141 0" ] || [ -s "$work/pipe-stderr" ]
     failures=$((failures + 1))
 fi
 
+# --recalculate: stale result lines rewritten, every other byte kept.
+sheet='1200=1200\n530.5=350.5\n合计=1550.5\n注=a=b\n\xff\n1+1=3\n单价=10\nRsd1,1,1,8=共有2种解法，如下：\n(1+1+1)×8=25\n8×(1+1+1)=23\n1/0=0'
+expect_stdin recalculate-stdin "$sheet" "$(printf '%b' '1200=1200\n530.5=530.5\n合计=1730.5\n注=a=b\n\xff\n1+1=2\n单价=10\nRsd1,1,1,8=共有2种解法，如下：\n(1+1+1)×8=25\n8×(1+1+1)=23\n1/0=错误：除数不能为零')" 0 -- --recalculate
+actual=$(printf 'a=b\r\n2*3=6' | "$eval_bin" --recalculate | od -An -c | tr -s ' ')
+[ "$actual" = "$(printf 'a=b\r\n2*3=6' | od -An -c | tr -s ' ')" ] || { echo "FAIL recalculate-unchanged: $actual"; failures=$((failures + 1)); }
+printf '1200=1200\r\n530.5=350.5\r\n合计=1550.5\r\n' | iconv -f UTF-8 -t CP936 >"$work/sheet.txt"
+chmod 640 "$work/sheet.txt"
+"$eval_bin" --recalculate "$work/sheet.txt"
+rc=$?
+actual=$(iconv -f CP936 -t UTF-8 "$work/sheet.txt" | od -An -c | tr -s ' ')
+want=$(printf '1200=1200\r\n530.5=530.5\r\n合计=1730.5\r\n' | od -An -c | tr -s ' ')
+if [ "$rc" != 0 ] || [ "$actual" != "$want" ] || [ "$(stat -c %a "$work/sheet.txt")" != 640 ]; then
+    echo "FAIL recalculate-file: exit $rc, $actual"
+    failures=$((failures + 1))
+fi
+touch -d '2020-01-01' "$work/sheet.txt"
+"$eval_bin" --recalculate "$work/sheet.txt"
+[ "$(stat -c %Y "$work/sheet.txt")" = "$(date -d 2020-01-01 +%s)" ] || { echo "FAIL recalculate-file-unchanged: rewritten"; failures=$((failures + 1)); }
+expect recalculate-missing-file '' 2 -- --recalculate "$work/missing.txt"
+
 if [ "$failures" != 0 ]; then
     echo "$failures failure(s)"
     exit 1

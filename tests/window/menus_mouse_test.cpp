@@ -84,13 +84,15 @@ private slots:
                                           : entry->text() + u' ' + entry->shortcut().toString());
         }
         QCOMPARE(edit, QStringList({"撤消 Ctrl+Z", "-", "剪切 Ctrl+X", "复制 Ctrl+C", "粘贴 Ctrl+V",
-                                    "删除 Ctrl+D", "-", "全选 Ctrl+A", "全部清空 Ctrl+K"}));
+                                    "删除 Ctrl+D", "-", "全选 Ctrl+A", "全部清空 Ctrl+K", "-", "重算 F9"}));
         QMenu* settings = window_->menuBar()->actions().at(5)->menu();
         QVERIFY(settings);
         QCOMPARE(settings->actions().at(0)->text(), QStringLiteral("最前"));
         QVERIFY(settings->actions().at(0)->isCheckable());
         QVERIFY(settings->actions().at(0)->isChecked());
         QCOMPARE(settings->actions().at(1)->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(settings->actions().at(2)->text(), QStringLiteral("即时结果"));
+        QVERIFY(settings->actions().at(2)->isCheckable());
         QMenu* help = window_->menuBar()->actions().at(6)->menu();
         QCOMPARE(help->actions().at(0)->text(), QStringLiteral("简单的很，没有帮助"));
         QCOMPARE(help->actions().at(1)->text(), QStringLiteral("关于岚舟"));
