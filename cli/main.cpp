@@ -18,6 +18,7 @@
 #include "engine/evaluator.h"
 #include "engine/failure.h"
 #include "engine/text.h"
+#include "model/sheet_table.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
 struct Options {
+    // --csv: the lines a window would show, as the table 导出表格 writes.
     bool jsonl = false;
+    bool csv = false;
     std::string formulaFile;
     std::vector<std::string_view> expressions;  // into argv: a long line is not copied
 };
@@ -71,7 +74,12 @@ public:
                 : names_ ? lz::evaluateExpression(expression, formulas_, *names_, progress_)
                          : lz::evaluateExpression(expression, formulas_, progress_);
             if (lz::isErrorText(value)) anyError_ = true;
-            addToColumn(expression, value);
+            const auto lines = shownLines(expression, value);
+            for (const auto& shown : lines) column_.addLine(shown);
+            if (options_.csv) {
+                writeRows(lines);
+                return;
+            }
             result = lz::toUtf8(value);
         }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
@@ -83,20 +91,33 @@ public:
 
     bool anyError() const { return anyError_; }
 
+    // With --csv the heading comes first, also when there is no line at all.
+    void startTable() {
+        if (!options_.csv || tableStarted_) return;
+        out_.write(lz::csvStart());
+        tableStarted_ = true;
+    }
+
 private:
     // The lines a window would show for this expression, so that a later
-    // 合计 adds up what was printed as the window adds up its lines.
-    void addToColumn(std::u16string_view expression, std::u16string_view value) {
-        if (expression.empty()) {
-            column_.addLine(expression);
-            return;
-        }
+    // 合计 adds up what was printed as the window adds up its lines, and a
+    // table numbers its rows as the window numbers its lines.
+    static std::vector<std::u16string> shownLines(std::u16string_view expression, std::u16string_view value) {
+        if (expression.empty()) return {std::u16string()};
         std::size_t lineEnd = value.find(u"\r\n");
-        column_.addLine(std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd)));
+        std::vector<std::u16string> lines{std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd))};
         while (lineEnd != std::u16string_view::npos) {
             const std::size_t lineStart = lineEnd + 2;
             lineEnd = value.find(u"\r\n", lineStart);
-            column_.addLine(value.substr(lineStart, lineEnd - lineStart));
+            lines.emplace_back(value.substr(lineStart, lineEnd - lineStart));
+        }
+        return lines;
+    }
+
+    void writeRows(const std::vector<std::u16string>& lines) {
+        startTable();
+        for (const auto& line : lines) {
+            if (const auto row = lz::sheetRow(line, ++lineNumber_)) out_.write(lz::csvRecord(*row));
         }
     }
 
@@ -106,6 +127,8 @@ private:
     lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
     lz::ColumnTotal column_;
+    int lineNumber_ = 0;  // of the last line shown, for --csv
+    bool tableStarted_ = false;
     bool anyError_ = false;
 };
 
@@ -125,6 +148,8 @@ int main(int argc, char** argv) {
             return lz::cli::writeAll(STDOUT_FILENO, lz::cli::usageText()) ? 0 : writeFailure(errno);
         } else if (argument == "--jsonl") {
             options.jsonl = true;
+        } else if (argument == "--csv") {
+            options.csv = true;
         } else if (argument == "--formulas") {
             if (i + 1 >= argc) return usageError("--formulas needs a file");
             options.formulaFile = argv[++i];
@@ -132,6 +157,8 @@ int main(int argc, char** argv) {
             return usageError("unknown option " + std::string(argument));
         }
     }
+
+    if (options.jsonl && options.csv) return usageError("--jsonl and --csv cannot be used together");
 
     lz::FormulaStore formulas = lz::defaultFormulas();
     if (!options.formulaFile.empty()) {
@@ -161,6 +188,7 @@ int main(int argc, char** argv) {
             if (out.error() != 0) return writeFailure(out.error());
         }
     }
+    evaluator.startTable();
     if (!out.flush()) return writeFailure(out.error());
     return evaluator.anyError() ? 1 : 0;
 }
