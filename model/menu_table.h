@@ -23,6 +23,12 @@ enum class MenuCommand {
     panelPage3,  // 配置: the settings
     keepOnTop,
     about,
+    // The sheet leaving the screen.
+    print,
+    printPreview,
+    exportPdf,
+    exportTable,
+    copyAsTable,
 };
 
 struct MenuRow {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/code_page_936.h"
+#include "model/file_suffix.h"
 #include "model/line_text.h"
 
 namespace lz {
@@ -146,10 +147,6 @@ std::string textFileImage(const StateRecord& record) {
     return toCodePage936(text);
 }
 
-std::u16string textFileTarget(std::u16string_view chosen) {
-    std::u16string target(chosen);
-    if (!target.ends_with(u".TXT")) target += u".TXT";
-    return target;
-}
+std::u16string textFileTarget(std::u16string_view chosen) { return withSuffix(chosen, u".TXT"); }
 
 }  // namespace lz

@@ -15,6 +15,7 @@
 #include "window/editor_ports_qt.h"
 #include "window/editor_view.h"
 #include "window/program_info.h"
+#include "window/sheet_output.h"
 
 namespace lz {
 namespace {
@@ -44,7 +45,8 @@ CalculatorMenus::CalculatorMenus(CalculatorWindow& window)
       horizontal_(std::make_unique<QtScrollBar>(*window.horizontalBar())),
       clipboard_(std::make_unique<ServicesClipboard>(window.services())),
       commands_(std::make_unique<EditCommands>(window.state(), *window.editor()->editor(), *vertical_,
-                                               *horizontal_, *clipboard_)) {
+                                               *horizontal_, *clipboard_)),
+      sheetOutput_(new SheetOutput(window)) {
     setObjectName(QStringLiteral("CalculatorMenus"));
     build();
     connect(window.editor(), &EditorView::editMenuRequested, this,
@@ -121,6 +123,11 @@ void CalculatorMenus::run(MenuCommand command) {
         case MenuCommand::panelPage3: window_.showInputPanel(panelPageOf(command)); return;
         case MenuCommand::keepOnTop: keepOnTop(action(command)->isChecked()); return;
         case MenuCommand::about: window_.showAbout(); return;
+        case MenuCommand::print: sheetOutput_->print(); return;
+        case MenuCommand::printPreview: sheetOutput_->printPreview(); return;
+        case MenuCommand::exportPdf: sheetOutput_->exportPdf(); return;
+        case MenuCommand::exportTable: sheetOutput_->exportTable(); return;
+        case MenuCommand::copyAsTable: sheetOutput_->copyAsTable(); return;
     }
     finishEdit();
 }
