@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -47,6 +49,8 @@ private:
     static int pageCount(const QString& text) { return static_cast<int>(text.count(u'\f')); }
 
 private slots:
+    // No scheduler answers there: no printers.
+    void initTestCase() { qputenv("CUPS_SERVER", "127.0.0.1:9"); }
     void init() { makeWindow(); }
     void cleanup() { window_.reset(); }
 
@@ -139,6 +143,33 @@ private slots:
             }
         }
         QVERIFY(record() == before);
+    }
+
+    void printWithoutAPrinterIsTold() {
+        reimbursementSheet();
+        menus()->run(MenuCommand::print);
+        QCOMPARE(services_.messages.size(), std::size_t(1));
+        QVERIFY(services_.messages[0].text.startsWith(QStringLiteral("没有可用的打印机")));
+    }
+
+    // The preview paints the pages itself; nothing is sent anywhere.
+    void previewShowsThePages() {
+        reimbursementSheet();
+        setLine(120, QStringLiteral("备注"));
+        int pages = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            pages = preview->pageCount();
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("打印预览"));
+            dialog->reject();
+        });
+        menus()->run(MenuCommand::printPreview);
+        QVERIFY(pages >= 2);
+        QVERIFY(services_.messages.empty());
     }
 
     // Run as an ordinary user: root writes into read-only folders.
