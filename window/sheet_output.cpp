@@ -79,7 +79,8 @@ SheetPrintJob SheetOutput::printJob(bool selectionOnly) const {
     job.editorFont = window_.editor()->font();
     job.printedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (selectionOnly && hasSelection(record)) {
-        for (const auto piece : splitAtLineBreaks(selectedText(record))) job.lines.emplace_back(piece);
+        const std::u16string selected = selectedText(record);  // the pieces are views into it
+        for (const auto piece : splitAtLineBreaks(selected)) job.lines.emplace_back(piece);
         job.firstLineNumber = std::min(record.selStartLine, record.selEndLine);
     } else {
         const auto shown = printedLines(record.lines);

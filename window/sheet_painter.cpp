@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -22,34 +23,28 @@ std::size_t characterLength(std::u16string_view text, std::size_t at) {
     return at + 1 < text.size() && QChar::isHighSurrogate(text[at]) && QChar::isLowSurrogate(text[at + 1]) ? 2 : 1;
 }
 
-// A font on the device with each character's glyph and advance, cached.
+// A font on the device with each character's glyph and advance, cached. A
+// character the font lacks takes its glyph from the font Qt falls back to.
 class PrintFont : public TextMeasure {
 public:
     PrintFont(const QFont& font, QPaintDevice& device)
-        : font_(font, &device), raw_(QRawFont::fromFont(font_)), metrics_(font_, &device) {}
+        : font_(font, &device), device_(device), metrics_(font_, &device) {
+        fonts_.push_back(QRawFont::fromFont(font_));
+    }
 
     struct Glyph {
-        quint32 index = 0;  // 0: the font lacks it; drawn as text, from a fallback font
+        qsizetype font = -1;  // in fonts_; -1: nothing to draw (a blank, or no font has it)
+        quint32 index = 0;
         double advance = 0;
     };
 
     const Glyph& glyphOf(const QString& character) const {
         auto found = cache_.find(character);
         if (found != cache_.end()) return *found;
-        Glyph glyph;
-        const QList<quint32> indexes = raw_.isValid() ? raw_.glyphIndexesForString(character) : QList<quint32>();
-        if (indexes.size() == 1 && indexes[0] != 0) {
-            glyph.index = indexes[0];
-            glyph.advance = raw_.advancesForGlyphIndexes(indexes).value(0).x();
-        } else {
-            glyph.advance = metrics_.horizontalAdvance(character);
-        }
-        return *cache_.insert(character, glyph);
+        return *cache_.insert(character, lookUp(character));
     }
 
-    double width(std::u16string_view text) const override {
-        return glyphOf(toQString(text)).advance;
-    }
+    double width(std::u16string_view text) const override { return glyphOf(toQString(text)).advance; }
     double textWidth(std::u16string_view text) const {
         double total = 0;
         for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
@@ -60,37 +55,67 @@ public:
     double lineHeight() const override { return metrics_.height() * 1.15; }
     double ascent() const { return metrics_.ascent(); }
 
-    // Draws text with its left end of the baseline at origin.
-    void draw(QPainter& painter, QPointF origin, std::u16string_view text) {
-        QList<quint32> indexes;
-        QList<QPointF> positions;
+    // Draws text with its left end of the baseline at origin: one glyph run
+    // for each font the characters take.
+    void draw(QPainter& painter, QPointF origin, std::u16string_view text) const {
+        std::vector<QList<quint32>> indexes(static_cast<std::size_t>(fonts_.size()));
+        std::vector<QList<QPointF>> positions(indexes.size());
         double x = 0;
-        painter.setFont(font_);
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t length = characterLength(text, at);
-            const QString character = toQString(text.substr(at, length));
-            const Glyph& glyph = glyphOf(character);
-            if (glyph.index != 0) {
-                indexes.push_back(glyph.index);
-                positions.push_back(QPointF(x, 0));
-            } else if (!character.trimmed().isEmpty()) {
-                painter.drawText(origin + QPointF(x, 0), character);
+            const Glyph& glyph = glyphOf(toQString(text.substr(at, length)));
+            if (glyph.font >= 0) {
+                indexes.resize(static_cast<std::size_t>(fonts_.size()));
+                positions.resize(indexes.size());
+                indexes[static_cast<std::size_t>(glyph.font)].push_back(glyph.index);
+                positions[static_cast<std::size_t>(glyph.font)].push_back(QPointF(x, 0));
             }
             x += glyph.advance;
             at += length;
         }
-        if (indexes.isEmpty()) return;
-        QGlyphRun run;
-        run.setRawFont(raw_);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
-        painter.drawGlyphRun(origin, run);
+        for (std::size_t slot = 0; slot < indexes.size(); ++slot) {
+            if (indexes[slot].isEmpty()) continue;
+            QGlyphRun run;
+            run.setRawFont(fonts_[static_cast<qsizetype>(slot)]);
+            run.setGlyphIndexes(indexes[slot]);
+            run.setPositions(positions[slot]);
+            painter.drawGlyphRun(origin, run);
+        }
     }
 
 private:
+    Glyph lookUp(const QString& character) const {
+        Glyph glyph;
+        const QRawFont& primary = fonts_.front();
+        const QList<quint32> own = primary.isValid() ? primary.glyphIndexesForString(character) : QList<quint32>();
+        if (own.size() == 1 && own[0] != 0) {
+            glyph = {0, own[0], primary.advancesForGlyphIndexes(own).value(0).x()};
+            return glyph;
+        }
+        glyph.advance = metrics_.horizontalAdvance(character);
+        if (character.trimmed().isEmpty()) return glyph;
+        // Laid out alone, the character comes in the fallback font's glyph for it.
+        QTextLayout layout(character, font_, &device_);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1) return glyph;
+        const QRawFont fallback = runs[0].rawFont();
+        qsizetype slot = fonts_.indexOf(fallback);
+        if (slot < 0) {
+            fonts_.push_back(fallback);
+            slot = fonts_.size() - 1;
+        }
+        const QList<quint32> index = runs[0].glyphIndexes();
+        glyph = {slot, index[0], fallback.advancesForGlyphIndexes(index).value(0).x()};
+        return glyph;
+    }
+
     QFont font_;
-    QRawFont raw_;
+    QPaintDevice& device_;
     QFontMetricsF metrics_;
+    mutable QList<QRawFont> fonts_;
     mutable QHash<QString, Glyph> cache_;
 };
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,7 +15,9 @@
 #include <unistd.h>
 
 #include "window_fixture.h"
+#include "model/line_text.h"
 #include "window/calculator_menus.h"
+#include "window/sheet_output.h"
 
 namespace lz {
 
@@ -143,6 +146,39 @@ private slots:
             }
         }
         QVERIFY(record() == before);
+    }
+
+    // The print dialog's choices: the selection alone, a range of pages, a file.
+    void printToFileTakesTheSelectionAndThePageRange() {
+        reimbursementSheet();
+        setLine(120, QStringLiteral("备注"));
+        auto* output = window_->findChild<SheetOutput*>();
+        QVERIFY(output);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir_->filePath(QStringLiteral("selection.pdf")));
+        record().selStartLine = 36, record().selStartColumn = 1;
+        record().selEndLine = 37, record().selEndColumn = 6;
+        printer.setPrintRange(QPrinter::Selection);
+        QVERIFY(output->printOn(printer));
+        QString text = pdfText(printer.outputFileName());
+        QVERIFY2(text.contains(QStringLiteral("合计=18,900")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("RMB18")));
+        QVERIFY(!text.contains(QStringLiteral("RMB18900=")));
+        QVERIFY(!text.contains(QStringLiteral("差旅费")));
+        QVERIFY(text.contains(QStringLiteral("第 1 页，共 1 页")));
+
+        forgetSelection(record());
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        printer.setOutputFileName(dir_->filePath(QStringLiteral("page2.pdf")));
+        QVERIFY(output->printOn(printer));
+        text = pdfText(printer.outputFileName());
+        QCOMPARE(pageCount(text), 1);
+        QVERIFY(!text.contains(QStringLiteral("差旅费1：")));
+        QVERIFY(text.contains(QStringLiteral("第 2 页，共")));
+        QVERIFY(!text.contains(QStringLiteral("第 1 页")));
+        QVERIFY(services_.messages.empty());
     }
 
     void printWithoutAPrinterIsTold() {
