@@ -4,7 +4,8 @@
 # that this script starts on a private port and folder, with a PDF printer
 # queue (the pdftopdf filter chain writing to a file: device); it is exported
 # as PDF and as CSV through the 文件 menu; pdftotext and Python's CSV reader
-# read the files back. A disabled queue is then refused with a message.
+# read the files back. A disabled queue and one that takes no jobs are then
+# refused with a message.
 # Usage: printing_e2e.sh path/to/lzcalc
 set -euo pipefail
 program=$1
@@ -13,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e_session.sh"
 # shellcheck source=tests/e2e_calculator.sh
 . "$here/../e2e_calculator.sh"
-e2e_need_tools cupsd lpadmin lpstat cupsdisable pdftotext wmctrl xclip python3
+e2e_need_tools cupsd lpadmin lpstat cupsdisable cupsenable cupsreject pdftotext wmctrl xclip python3
 
 # A scheduler of our own: its configuration, spool, cache, state and logs
 # under E2E_WORK, listening on a free port of the loopback address only.
@@ -147,17 +148,28 @@ with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
 e2e_expect "the CSV export reads back as the rows" \
   '行/算式/结果|1/12.5×4/50|2/30/30|3/合计/80|4/RMB80/捌拾元整' 30 csv_rows
 
-# A disabled queue: the print is refused with a message and nothing is sent.
-cupsdisable PDF
+# Prints with Ctrl+P and Enter; succeeds when a message box tells why not.
+print_is_refused() {
+  xdotool key ctrl+p
+  dialog=$(e2e_window '^打印$' 30)
+  e2e_activate "$dialog"
+  xdotool key Return
+  local message
+  message=$(e2e_window '^岚舟计算器$' 30) || return 1
+  wmctrl -i -c "$message"
+  wait_for 10 sh -c '! xdotool search --onlyvisible --name "^岚舟计算器\$" >/dev/null'
+  e2e_activate "$CALCULATOR"
+}
+
+# A disabled queue, then one that takes no jobs: the print is refused with a
+# message and nothing is sent.
 rm -f "$cups/out/printed.pdf"
-xdotool key ctrl+p
-dialog=$(e2e_window '^打印$' 30)
-e2e_activate "$dialog"
-xdotool key Return
-message=$(e2e_window '^岚舟计算器$' 30) || message=""
-e2e_check "a disabled queue is told in a message box" yes "$([ -n "$message" ] && echo yes || echo no)"
-[ -n "$message" ] && wmctrl -i -c "$message"
-e2e_check "nothing was sent to the disabled queue" "" "$(lpstat -o PDF)"
+cupsdisable PDF
+e2e_check "a disabled queue is told in a message box" yes "$(print_is_refused && echo yes || echo no)"
+cupsenable PDF
+cupsreject PDF
+e2e_check "a queue that takes no jobs is told in a message box" yes "$(print_is_refused && echo yes || echo no)"
+e2e_check "nothing was sent to the refusing queues" "" "$(lpstat -o PDF; ls "$cups/out")"
 
 status=0
 e2e_end_program TERM || status=$?
