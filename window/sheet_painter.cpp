@@ -163,8 +163,9 @@ int paintSheet(QPainter& painter, QPagedPaintDevice& device, const SheetPrintJob
             body.draw(painter, QPointF(0, y), line.text);
             y += body.lineHeight();
         }
-        band.draw(painter, QPointF((pageWidth - band.textWidth(page.footer)) / 2, pageHeight - band.lineHeight() + band.ascent()),
-                  page.footer);
+        const QPointF footerAt((pageWidth - band.textWidth(page.footer)) / 2,
+                               pageHeight - band.lineHeight() + band.ascent());
+        band.draw(painter, footerAt, page.footer);
     }
     return pageCount;
 }
