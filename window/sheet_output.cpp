@@ -13,8 +13,7 @@
 #include <QPrinterInfo>
 
 #include "controls/export_file.h"
-#include "controls/pdf_repair.h"
-#include "controls/print_queue.h"
+#include "controls/print_services.h"
 #include "controls/qt_text.h"
 #include "model/caret_keys.h"
 #include "model/file_suffix.h"
@@ -31,7 +30,7 @@ namespace {
 
 const QString kDocumentTitle = QStringLiteral("岚舟计算器");
 
-// The pages as a PDF file with its text readable (controls/pdf_repair.h).
+// The pages as a PDF file with its text readable (controls/print/pdf_repair.h).
 QByteArray pdfOf(const SheetPrintJob& job, const QPageLayout& layout, int resolution, int fromPage, int toPage) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -44,7 +43,7 @@ QByteArray pdfOf(const SheetPrintJob& job, const QPageLayout& layout, int resolu
         QPainter painter(&writer);
         paintSheet(painter, writer, job, fromPage, toPage);
     }
-    return withReadableText(buffer.data());
+    return printServices().withReadableText(buffer.data());
 }
 
 QString sidesOf(QPrinter::DuplexMode duplex) {
@@ -130,7 +129,7 @@ bool SheetOutput::printOn(QPrinter& printer) {
     Services& services = window_.services();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (!toFile) {
-        const QString refusal = queueRefusal(printer.printerName());
+        const QString refusal = printServices().queueRefusal(printer.printerName());
         if (!refusal.isEmpty()) {
             tell(refusal);
             return false;
@@ -146,7 +145,7 @@ bool SheetOutput::printOn(QPrinter& printer) {
     } else {
         PrintJob print{printer.printerName(), kDocumentTitle, pdf, printer.copyCount(), printer.collateCopies(),
                        sidesOf(printer.duplex())};
-        error = sendToQueue(print);
+        error = printServices().sendToQueue(print);
     }
     services.setBusyPointer(false);
     if (!error.isEmpty()) tell(error);

@@ -98,6 +98,8 @@ save_as() {
 
 e2e_start_session 1280x1024
 start_cups
+# The program's copy finds its print module beside it, as in the build tree.
+ln -s "$(realpath "$(dirname "$program")/lzcalc-print.so")" "$E2E_WORK/"
 e2e_start_program "$program"
 e2e_calculator_takes_keys
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "window_fixture.h"
+#include "controls/print/linked_print_services.h"
 #include "model/line_text.h"
 #include "window/calculator_menus.h"
 #include "window/sheet_output.h"
@@ -53,7 +54,10 @@ private:
 
 private slots:
     // No scheduler answers there: no printers.
-    void initTestCase() { qputenv("CUPS_SERVER", "127.0.0.1:9"); }
+    void initTestCase() {
+        qputenv("CUPS_SERVER", "127.0.0.1:9");
+        usePrintServices(makeLinkedPrintServices());  // the print module's code, linked in
+    }
     void init() { makeWindow(); }
     void cleanup() { window_.reset(); }
 

@@ -1,4 +1,4 @@
-#include "controls/print_queue.h"
+#include "controls/print/print_queue.h"
 
 #include <cups/cups.h>
 

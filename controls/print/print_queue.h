@@ -2,19 +2,11 @@
 // Print jobs to CUPS, the desktop's print system, with its answers: a queue
 // that is stopped or takes no jobs is found before anything is sent, and a
 // job it refuses is reported, where Qt's own print engine says nothing.
-#include <QByteArray>
 #include <QString>
 
-namespace lz {
+#include "controls/print_services.h"
 
-struct PrintJob {
-    QString printer;  // the queue's name
-    QString title;
-    QByteArray pdf;
-    int copies = 1;
-    bool collate = true;
-    QString sides;  // "one-sided", "two-sided-long-edge", "two-sided-short-edge"; empty: the queue's own
-};
+namespace lz {
 
 // Why the queue cannot print now; empty when it can.
 QString queueRefusal(const QString& printer);

@@ -1,4 +1,4 @@
-#include "controls/pdf_repair.h"
+#include "controls/print/pdf_repair.h"
 
 // qpdf 11: std::shared_ptr in its interfaces, no PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
