@@ -23,8 +23,10 @@ start_cups() {
   # runs its filters as the user lp, who must read the spool and the PPD.
   cups=$(mktemp -d)
   chmod 755 "$cups"
-  e2e_on_exit rm -rf "$cups"
   mkdir -p "$cups"/{conf,spool,cache,state,tmp,log,out}
+  # The scheduler's log goes with the others when a check fails.
+  e2e_on_exit cp "$cups/log/error_log" "$E2E_WORK/cups_error.log"
+  e2e_on_exit rm -rf "$cups"
   chmod 1777 "$cups/out"
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   cat >"$cups/conf/cupsd.conf" <<CONF
@@ -55,8 +57,6 @@ PageLog $cups/log/page_log
 Printcap $cups/state/printcap
 FileDevice Yes
 CONF
-  # The scheduler's log goes with the others when a check fails.
-  e2e_on_exit cp "$cups/log/error_log" "$E2E_WORK/cups_error.log"
   e2e_background cupsd -f -c "$cups/conf/cupsd.conf" -s "$cups/conf/cups-files.conf"
   export CUPS_SERVER=127.0.0.1:$port
   wait_for 30 lpstat -r >/dev/null 2>&1 || { echo "cupsd did not start" >&2; tail "$cups/log/error_log" >&2; return 1; }
@@ -130,8 +130,9 @@ fi
 
 # 导出 PDF…: the fifth entry of 文件; the suffix is added to the name.
 file_menu_entry 5
-save_as '导出 PDF' "$E2E_WORK/报销单"
-if wait_for 30 pdf_holds_the_sheet "$E2E_WORK/报销单.pdf"; then
+# An ASCII name: xdotool can drop a character it has no key for.
+save_as '导出 PDF' "$E2E_WORK/reimbursement"
+if wait_for 30 pdf_holds_the_sheet "$E2E_WORK/reimbursement.pdf"; then
   e2e_check "the exported PDF holds every line" yes yes
 else
   e2e_check "the exported PDF holds every line" yes "$(ls "$E2E_WORK")"
