@@ -21,6 +21,7 @@
 #include "engine/failure.h"
 #include "engine/text.h"
 #include "model/state_defaults.h"
+#include "model/sheet_table.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr int kWriteError = 1;
 struct Options {
     bool jsonl = false;
     bool recalculate = false;
+    // --csv: the lines a window would show, as the table 导出表格 writes.
+    bool csv = false;
     std::string formulaFile;
     std::vector<std::string_view> expressions;  // into argv: a long line is not copied
 };
@@ -76,6 +79,10 @@ public:
                          : lz::evaluateExpression(expression, formulas_, progress_);
             if (lz::isErrorText(value)) anyError_ = true;
             column_.keep(expression, value);
+            if (options_.csv) {
+                writeRows(shownLines(expression, value));
+                return;
+            }
             result = lz::toUtf8(value);
         }  // a long value is let go before its output is gathered
         if (options_.jsonl) {
@@ -87,13 +94,44 @@ public:
 
     bool anyError() const { return anyError_; }
 
+    // With --csv the heading comes first, also when there is no line at all.
+    void startTable() {
+        if (!options_.csv || tableStarted_) return;
+        out_.write(lz::csvStart());
+        tableStarted_ = true;
+    }
+
 private:
+    // The lines a window would show for this expression, so that a later
+    // 合计 adds up what was printed as the window adds up its lines, and a
+    // table numbers its rows as the window numbers its lines.
+    static std::vector<std::u16string> shownLines(std::u16string_view expression, std::u16string_view value) {
+        if (expression.empty()) return {std::u16string()};
+        std::size_t lineEnd = value.find(u"\r\n");
+        std::vector<std::u16string> lines{std::u16string(expression) + u"=" + std::u16string(value.substr(0, lineEnd))};
+        while (lineEnd != std::u16string_view::npos) {
+            const std::size_t lineStart = lineEnd + 2;
+            lineEnd = value.find(u"\r\n", lineStart);
+            lines.emplace_back(value.substr(lineStart, lineEnd - lineStart));
+        }
+        return lines;
+    }
+
+    void writeRows(const std::vector<std::u16string>& lines) {
+        startTable();
+        for (const auto& line : lines) {
+            if (const auto row = lz::sheetRow(line, ++lineNumber_)) out_.write(lz::csvRecord(*row));
+        }
+    }
+
     const Options& options_;
     const lz::FormulaStore& formulas_;
     const std::optional<lz::NameList> names_;
     lz::cli::OutputBuffer& out_;
     lz::cli::TerminalProgress progress_;
     lz::cli::PrintedColumn column_;
+    int lineNumber_ = 0;  // of the last line shown, for --csv
+    bool tableStarted_ = false;
     bool anyError_ = false;
 };
 
@@ -140,6 +178,8 @@ int main(int argc, char** argv) {
             options.recalculate = true;
         } else if (argument == "--jsonl") {
             options.jsonl = true;
+        } else if (argument == "--csv") {
+            options.csv = true;
         } else if (argument == "--formulas") {
             if (i + 1 >= argc) return usageError("--formulas needs a file");
             options.formulaFile = argv[++i];
@@ -147,6 +187,8 @@ int main(int argc, char** argv) {
             return usageError("unknown option " + std::string(argument));
         }
     }
+
+    if (options.jsonl && options.csv) return usageError("--jsonl and --csv cannot be used together");
 
     lz::FormulaStore formulas = lz::defaultFormulas();
     if (!options.formulaFile.empty()) {
@@ -180,6 +222,7 @@ int main(int argc, char** argv) {
             if (out.error() != 0) return writeFailure(out.error());
         }
     }
+    evaluator.startTable();
     if (!out.flush()) return writeFailure(out.error());
     return evaluator.anyError() ? 1 : 0;
 }

@@ -3,7 +3,7 @@
 namespace lz::cli {
 
 std::string_view usageText() {
-    return R"(Usage: lzcalc-eval [--jsonl] [--formulas FILE] [--] [EXPRESSION...]
+    return R"(Usage: lzcalc-eval [--jsonl | --csv] [--formulas FILE] [--] [EXPRESSION...]
        lzcalc-eval --recalculate [--formulas FILE] [SHEET]
 
 Evaluates calculator expressions exactly as the lzcalc window does when Enter
@@ -19,6 +19,13 @@ digits; an error is a result that holds "错误". A result of several lines (the
 
 Options:
   --jsonl          print each result as one JSON string on its own line
+  --csv            print a table for spreadsheets, as the calculator's 导出表格
+                   writes it: UTF-8 with a byte-order mark, CR LF, a heading
+                   行,算式,结果 and one row per line the window would show
+                   (expression=result, and the further lines of a 24-point
+                   answer), numbered as the window numbers them; an empty
+                   expression counts as an empty line and gives no row.
+                   Amounts are plain numbers; texts, dates and errors text
   --formulas FILE  read the user formulas from FILE (UTF-8, one entry per line,
                    name, body, "|" and description: Ssaa*b/2|计算三角形面积)
                    instead of the ten default formulas

@@ -21,8 +21,11 @@ public:
 }  // namespace
 
 QString soundModulePath(const QString& executableFolder) {
+    return programModulePath(executableFolder, QStringLiteral(LZCALC_SOUND_MODULE));
+}
+
+QString programModulePath(const QString& executableFolder, const QString& name) {
     const QDir executableDir(executableFolder);
-    const QString name = QStringLiteral(LZCALC_SOUND_MODULE);
     for (const QString& place : {name, QStringLiteral("../" LZCALC_MODULE_FOLDER "/") + name}) {
         const QString path = QDir::cleanPath(executableDir.absoluteFilePath(place));
         if (QFileInfo(path).isFile()) return path;

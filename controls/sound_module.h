@@ -10,8 +10,9 @@
 
 namespace lz {
 
-// The module's path for an executable in executableFolder; empty when it is
+// A module's path for an executable in executableFolder; empty when it is
 // in neither place.
+QString programModulePath(const QString& executableFolder, const QString& moduleName);
 QString soundModulePath(const QString& executableFolder);
 
 // The module's output; a silent one (no device) when the module cannot be

@@ -25,6 +25,12 @@ enum class MenuCommand {
     keepOnTop,
     livePreview,  // 即时结果: the result shown before Enter
     about,
+    // The sheet leaving the screen.
+    print,
+    printPreview,
+    exportPdf,
+    exportTable,
+    copyAsTable,
 };
 
 struct MenuRow {

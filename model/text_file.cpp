@@ -2,11 +2,10 @@
 
 #include <unicode/ustring.h>
 
-#include <algorithm>
 #include <cstdint>
 
-#include "engine/ascii_text.h"
 #include "model/code_page_936.h"
+#include "model/file_suffix.h"
 #include "model/line_text.h"
 
 namespace lz {
@@ -148,15 +147,6 @@ std::string textFileImage(const StateRecord& record) {
     return toCodePage936(text);
 }
 
-std::u16string textFileTarget(std::u16string_view chosen) {
-    std::u16string target(chosen);
-    // Any case: on this file system book.txt and book.TXT are different
-    // files, and book.txt.TXT is what nobody wants.
-    if (!upperAscii(chosen.substr(chosen.size() - std::min<std::size_t>(chosen.size(), 4)))
-             .ends_with(u".TXT")) {
-        target += u".TXT";
-    }
-    return target;
-}
+std::u16string textFileTarget(std::u16string_view chosen) { return withSuffix(chosen, u".TXT"); }
 
 }  // namespace lz

@@ -17,6 +17,7 @@
 #include "window/editor_view.h"
 #include "window/program_info.h"
 #include "window/result_marks_watch.h"
+#include "window/sheet_output.h"
 
 namespace lz {
 namespace {
@@ -46,7 +47,8 @@ CalculatorMenus::CalculatorMenus(CalculatorWindow& window)
       horizontal_(std::make_unique<QtScrollBar>(*window.horizontalBar())),
       clipboard_(std::make_unique<ServicesClipboard>(window.services())),
       commands_(std::make_unique<EditCommands>(window.state(), *window.editor()->editor(), *vertical_,
-                                               *horizontal_, *clipboard_)) {
+                                               *horizontal_, *clipboard_)),
+      sheetOutput_(new SheetOutput(window)) {
     setObjectName(QStringLiteral("CalculatorMenus"));
     build();
     action(MenuCommand::livePreview)->setChecked(window.editor()->marksWatch()->previewOn());
@@ -126,6 +128,11 @@ void CalculatorMenus::run(MenuCommand command) {
         case MenuCommand::keepOnTop: keepOnTop(action(command)->isChecked()); return;
         case MenuCommand::livePreview: livePreview(action(command)->isChecked()); return;
         case MenuCommand::about: window_.showAbout(); return;
+        case MenuCommand::print: sheetOutput_->print(); return;
+        case MenuCommand::printPreview: sheetOutput_->printPreview(); return;
+        case MenuCommand::exportPdf: sheetOutput_->exportPdf(); return;
+        case MenuCommand::exportTable: sheetOutput_->exportTable(); return;
+        case MenuCommand::copyAsTable: sheetOutput_->copyAsTable(); return;
     }
     finishEdit();
 }

@@ -18,6 +18,7 @@ namespace lz {
 
 class CalculatorWindow;
 class EditCommands;
+class SheetOutput;
 class QtScrollBar;
 class TextClipboard;
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<QtScrollBar> vertical_, horizontal_;
     std::unique_ptr<TextClipboard> clipboard_;
     std::unique_ptr<EditCommands> commands_;
+    SheetOutput* sheetOutput_ = nullptr;  // a child of the window
     QMenu* editMenu_ = nullptr;
     std::vector<std::pair<MenuCommand, QAction*>> actions_;
 };

@@ -56,6 +56,14 @@ expect_stdin total '100\n\n1.5\nHex16\nRsd3,3,8,8\n1,000\n合计\n2\n 合计 ' \
 expect total-arguments $'5\n-2\n3\n0' 0 -- '5' '-2' '合计' '合计'
 expect total-jsonl $'"5"\n"伍元整"\n"5"' 0 -- --jsonl '5' 'Rmb5' '合计'
 expect rmb '壹拾万柒仟元零伍角叁分' 0 -- 'RMB107000.53'
+# --csv: the rows 导出表格 writes, numbered as the window numbers its lines;
+# $(...) drops the last LF, its CR stays.
+bom=$'\xEF\xBB\xBF'
+expect_stdin csv '3+5*2\n\nRsd3,3,8,8\n1/0\n-5+3\nRMB1,234.5\n1,000\n合计' \
+    "${bom}"$'行,算式,结果\r\n1,3+5*2,13\r\n3,"Rsd3,3,8,8",共有1种解法，如下：\r\n4,8÷(3－8÷3),24\r\n5,1/0,错误：除数不能为零\r\n6,\'-5+3,-2\r\n7,"RMB1,234.5",壹仟贰佰叁拾肆元伍角\r\n8,"1,000",1000\r\n9,合计,998\r' \
+    1 -- --csv
+expect csv-nothing "${bom}"$'行,算式,结果\r' 0 -- --csv --
+expect csv-with-jsonl '' 2 -- --csv --jsonl 1
 expect pjr-bad-date 'Pjr 参数错误' 1 -- 'Pjr(2026,2,30)'
 # A capital amount with a stray character beside it is no amount: an error.
 expect rmb-stray $'Rmb 参数错误\nRmb 参数错误\nPjr 参数错误' 1 -- 'RMB1e20' 'RMB5元' 'PJR2026,1,15日'

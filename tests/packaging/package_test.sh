@@ -22,6 +22,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' || fail "no dependency 
 
 id=$(basename "$root"/share/applications/*.desktop .desktop)
 for file in bin/lzcalc bin/lzcalc-eval lib/"$(gcc -print-multiarch)"/lzcalc/lzcalc-sound.so \
+    lib/"$(gcc -print-multiarch)"/lzcalc/lzcalc-print.so \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \

@@ -84,7 +84,7 @@ private slots:
                                           : entry->text() + u' ' + entry->shortcut().toString());
         }
         QCOMPARE(edit, QStringList({"撤消 Ctrl+Z", "-", "剪切 Ctrl+X", "复制 Ctrl+C", "粘贴 Ctrl+V",
-                                    "删除 Ctrl+D", "-", "全选 Ctrl+A", "全部清空 Ctrl+K", "-", "重算 F9"}));
+                                    "删除 Ctrl+D", "-", "全选 Ctrl+A", "复制为表格 ", "全部清空 Ctrl+K", "-", "重算 F9"}));
         QMenu* settings = window_->menuBar()->actions().at(5)->menu();
         QVERIFY(settings);
         QCOMPARE(settings->actions().at(0)->text(), QStringLiteral("最前"));
@@ -99,6 +99,13 @@ private slots:
         QMenu* file = window_->menuBar()->actions().at(0)->menu();
         QCOMPARE(file->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(file->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QStringList fileEntries;
+        for (QAction* entry : file->actions()) {
+            fileEntries << (entry->isSeparator() ? QStringLiteral("-")
+                                                 : entry->text() + u' ' + entry->shortcut().toString());
+        }
+        QCOMPARE(fileEntries, QStringList({"保存为文本 Ctrl+S", "打开文本文件 Ctrl+O", "-", "打印… Ctrl+P",
+                                           "打印预览… ", "-", "导出 PDF… ", "导出表格… "}));
         for (int top : {2, 3, 4}) QVERIFY(!window_->menuBar()->actions().at(top)->menu());
     }
 
