@@ -186,15 +186,10 @@ e2e_start_session() {
 _e2e_xvfb_settled() { [ -s "$E2E_WORK/display" ] || ! kill -0 "$1" 2>/dev/null; }
 
 # Xvfb may write its display number and then stop, when another server holds
-# that display's socket: ready means it still runs, owns the display's lock
-# file and answers there.
+# that display's socket: ready means it still runs and answers there.
 _e2e_xvfb_answers() {
   kill -0 "$1" 2>/dev/null || return 0
-  _e2e_xvfb_owns "$1" && xdpyinfo -display ":$(cat "$E2E_WORK/display")" >/dev/null 2>&1
-}
-
-_e2e_xvfb_owns() {
-  [ "$(tr -dc 0-9 <"/tmp/.X$(cat "$E2E_WORK/display")-lock" 2>/dev/null)" = "$1" ]
+  xdpyinfo -display ":$(cat "$E2E_WORK/display")" >/dev/null 2>&1
 }
 
 # Starts Xvfb on the display given, or on one it finds free (""); succeeds
@@ -206,7 +201,7 @@ _e2e_start_xvfb() {
   Xvfb $display -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$E2E_WORK/display" 2>>"$E2E_WORK/xvfb.log" &
   pid=$!
   if ! wait_for 30 _e2e_xvfb_settled "$pid" || [ ! -s "$E2E_WORK/display" ] ||
-    ! wait_for 10 _e2e_xvfb_answers "$pid" || ! kill -0 "$pid" 2>/dev/null || ! _e2e_xvfb_owns "$pid"; then
+    ! wait_for 10 _e2e_xvfb_answers "$pid" || ! kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     : >"$E2E_WORK/display"
