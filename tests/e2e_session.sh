@@ -185,12 +185,6 @@ e2e_start_session() {
 
 _e2e_xvfb_settled() { [ -s "$E2E_WORK/display" ] || ! kill -0 "$1" 2>/dev/null; }
 
-# Xvfb may write its display number and then stop, when another server holds
-# that display's socket: ready means it still runs and answers there.
-_e2e_xvfb_answers() {
-  kill -0 "$1" 2>/dev/null || return 0
-  xdpyinfo -display ":$(cat "$E2E_WORK/display")" >/dev/null 2>&1
-}
 
 # Starts Xvfb on the display given, or on one it finds free (""); succeeds
 # once it is ready, fails when it stopped instead.
@@ -200,8 +194,9 @@ _e2e_start_xvfb() {
   # shellcheck disable=SC2086  # no display: no argument
   Xvfb $display -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$E2E_WORK/display" 2>>"$E2E_WORK/xvfb.log" &
   pid=$!
-  if ! wait_for 30 _e2e_xvfb_settled "$pid" || [ ! -s "$E2E_WORK/display" ] ||
-    ! wait_for 10 _e2e_xvfb_answers "$pid" || ! kill -0 "$pid" 2>/dev/null; then
+  # No test connection to see that it answers: Xvfb resets when its last
+  # client leaves, and openbox, connecting during that reset, would fail.
+  if ! wait_for 30 _e2e_xvfb_settled "$pid" || [ ! -s "$E2E_WORK/display" ] || ! kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     : >"$E2E_WORK/display"
