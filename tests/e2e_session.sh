@@ -238,6 +238,19 @@ e2e_find_window() {
   [ -n "$found" ] && echo "$found"
 }
 
+# Opens the input panel with F12 and prints its window. F12 only places an
+# open panel anew, so it is pressed again until the calculator takes keys
+# and the panel shows.
+_e2e_press_f12_for_panel() {
+  xdotool key F12
+  wait_for 2 e2e_find_window '^输入$' >/dev/null
+}
+
+e2e_open_panel() {
+  wait_for 60 _e2e_press_f12_for_panel || { echo "F12 opened no panel" >&2; return 1; }
+  e2e_find_window '^输入$'
+}
+
 e2e_window() {
   wait_for "${2:-60}" e2e_find_window "$1" >/dev/null || { echo "no window named $1" >&2; return 1; }
   e2e_find_window "$1"

@@ -13,14 +13,7 @@ e2e_start_program "$program"
 calculator=$(e2e_window '计算器')
 e2e_activate "$calculator"
 
-# F12 only places an open panel anew, so it is pressed again until the
-# window takes keys and the panel shows.
-open_panel() {
-  xdotool key F12
-  wait_for 2 e2e_find_window '^输入$' >/dev/null
-}
-wait_for 60 open_panel || { echo "F12 opened no panel"; exit 1; }
-panel=$(e2e_find_window '^输入$')
+panel=$(e2e_open_panel)
 
 # 2000 twips right of and below the calculator's corner, frame to frame.
 read -r calc_x calc_y < <(e2e_frame_origin "$calculator")

@@ -14,12 +14,7 @@ e2e_start_program "$program"
 calculator=$(e2e_window '计算器')
 e2e_activate "$calculator"
 
-open_panel() {
-  xdotool key F12
-  wait_for 2 e2e_find_window '^输入$' >/dev/null
-}
-wait_for 60 open_panel || { echo "F12 opened no panel"; exit 1; }
-panel=$(e2e_find_window '^输入$')
+panel=$(e2e_open_panel)
 
 # The page button "函数" (648,45; 525 x 285 twips) opens the function page.
 xdotool mousemove --window "$panel" $(((648 + 262) / 15)) $(((45 + 142) / 15)) click 1

@@ -15,12 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e_calculator_ready "$program"
 calculator=$CALCULATOR
 
-open_panel() {
-  xdotool key F12
-  wait_for 2 e2e_find_window '^输入$' >/dev/null
-}
-wait_for 60 open_panel || { echo "F12 opened no panel"; exit 1; }
-panel=$(e2e_find_window '^输入$')
+panel=$(e2e_open_panel)
 
 # Places in twips, 15 to a pixel; the pages start 300 twips down.
 click_twips() { xdotool mousemove --window "$panel" $(($1 / 15)) $(($2 / 15)) click 1; }
